@@ -1,0 +1,43 @@
+#include "common/records/text.h"
+
+#include <algorithm>
+
+namespace suite {
+namespace {
+
+constexpr auto sameLetter = [](char one, char other) { return toLower(one) == toLower(other); };
+
+}  // namespace
+
+std::string toLower(std::string_view text) {
+  std::string lower{text};
+  std::ranges::transform(lower, lower.begin(), [](char letter) { return toLower(letter); });
+  return lower;
+}
+
+std::string toUpper(std::string_view text) {
+  std::string upper{text};
+  std::ranges::transform(upper, upper.begin(), [](char letter) { return toUpper(letter); });
+  return upper;
+}
+
+std::string fitted(std::string_view text, int width) {
+  std::string result{text.substr(0, width)};
+  result.resize(width, ' ');
+  return result;
+}
+
+bool equalIgnoringCase(std::string_view text, std::string_view other) {
+  return std::ranges::equal(text, other, sameLetter);
+}
+
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+  return part.empty() || !std::ranges::search(text, part, sameLetter).empty();
+}
+
+bool isNameOrItsStart(std::string_view key, std::string_view storedName) {
+  return equalIgnoringCase(key, storedName.substr(0, 3)) ||
+         equalIgnoringCase(key, withoutTrailingBlanks(storedName));
+}
+
+}  // namespace suite

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "common/console/console.h"
+
+namespace suite {
+
+/// Waits for one of the lower-case `letters`, in either case, and ignores every other key.
+char keyAnswer(Console& console, std::string_view letters);
+
+/// Writes `prompt` as a line first. The cursor waits under it, or at `cursorAt`.
+char keyAnswer(Console& console, std::string_view prompt, std::string_view letters,
+               std::optional<Position> cursorAt = {});
+
+/// A `keyAnswer` of Y or N.
+bool askYesOrNo(Console& console, std::string_view prompt, std::optional<Position> cursorAt = {});
+
+/// "Are you sure". After Y the screen is cleared, and the caller ends the program.
+bool exitConfirmation(Console& console);
+
+}  // namespace suite

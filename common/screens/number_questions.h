@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "common/console/console.h"
+#include "common/records/record_number.h"
+
+// The typed numbers that address records or go into them. Whatever is typed, the answer is safe to
+// use: the rest gets "Redo from start".
+
+namespace suite {
+
+/// A number for an `Int16Field`, rounded.
+int askWholeNumber(Console& console, std::string_view prompt = {});
+
+/// Whether `number` may be taken for a record of a file that holds `count`, or for an end of a
+/// range. It may lie beyond the count, but not so far that a list would never end.
+bool isWithinReach(float number, int count);
+
+/// A record to show or print; beyond `count` that is the ZeroRecord. Nothing for 0 or Enter alone,
+/// which go back to the menu.
+std::optional<RecordNumber> askRecord(Console& console, std::string_view prompt, int count);
+
+/// The same for a record that must exist, as one that is to be changed must.
+std::optional<RecordNumber> askExistingRecord(Console& console, std::string_view prompt, int count);
+
+/// The same on a screen whose form follows at fixed rows. `drawHead` draws the screen down to the
+/// prompt, and does so again if refused answers have pushed into the form's rows.
+std::optional<RecordNumber> askRecordAboveForm(Console& console,
+                                               const std::function<void()>& drawHead,
+                                               std::string_view prompt, int count);
+
+/// The two ends of a range, with an empty row between them. It starts at 1 at the earliest.
+RecordRange askRange(Console& console, std::string_view firstPrompt, std::string_view lastPrompt,
+                     int count);
+
+}  // namespace suite
