@@ -1,0 +1,5 @@
+#include "register/program.h"
+
+int main() {
+  return suite::runProgram(suite::dvcs::program());
+}
