@@ -1,0 +1,5 @@
+#include "inbreeding/program.h"
+
+int main() {
+  return suite::runProgram(suite::qml::program());
+}
