@@ -1,0 +1,111 @@
+// The DATABASES bar: Databases, Rename database and Create database.
+
+#include <utility>
+
+#include "common/screens/databases_menu.h"
+#include "matings/screens.h"
+
+namespace suite::ksmy {
+namespace {
+
+constexpr std::string_view catalogueName = "KSM.nam";
+constexpr std::string_view betweenTheNames = "    * * * * *";
+
+void startScreen(Console& console, std::string_view heading) {
+  console.clear();
+  console.heading(Blanks{4}, heading);
+}
+
+DatabasePair openPair(Disk& disk, PairCatalogue catalogue, const PairEntry& entry) {
+  return {std::move(catalogue), entry, {disk, entry.recordsPath}, {disk, entry.stockPath}};
+}
+
+std::optional<int> selectPair(Console& console, const PairCatalogue& catalogue) {
+  console.heading(Blanks{30}, "LIST of DATABASES");
+  listCatalogue(console, catalogue);
+  return EntryQuestion{"Select database by number: "}.ask(console, catalogue.count());
+}
+
+std::optional<int> askWhichToRename(Console& console, int count) {
+  const EntryQuestion question{"    Select database by number to rename: "};
+  startScreen(console, "RENAMING");
+  const std::optional<int> number = question.ask(console, count);
+  // The boxes stand at fixed rows, into which refused answers would push the text.
+  if (number && console.cursor().row != 4) {
+    startScreen(console, "RENAMING");
+    console.line(question.prompt, std::to_string(*number));
+  }
+  return number;
+}
+
+/// Each file is renamed together with its half of the entry, so that the entry is true wherever the
+/// screen is left.
+std::optional<int> renamePair(Console& console, Disk& disk, PairCatalogue& catalogue) {
+  const std::optional<int> number = askWhichToRename(console, catalogue.count());
+  if (!number) {
+    return std::nullopt;
+  }
+  const auto rename = [&](UserPath PairEntry::*path, const NameQuestion& question) {
+    const UserPath newPath = question.askInPlaceOf(console, catalogue.read(*number).*path);
+    renameDatabase(disk, catalogue, *number, path, newPath);
+  };
+  rename(&PairEntry::recordsPath,
+         {"    Enter new name for Records database as Drive:\\Path\\Name:", boxOnRow(11)});
+  console.line();
+  console.line(betweenTheNames);
+  rename(&PairEntry::stockPath,
+         {"    Enter new name for Stock database as Drive:\\Path\\Name:", boxOnRow(21)});
+  return number;
+}
+
+PairEntry askNewPaths(Console& console) {
+  const NameQuestion records{"    Enter name for new Records database as Drive:\\Path\\Name: ",
+                             boxOnRow(7)};
+  const NameQuestion stock{"    Enter name for new Stock database as Drive:\\Path\\Name: ",
+                           boxOnRow(15)};
+  const UserPath recordsPath{records.ask(console)};
+  console.line();
+  console.paragraph(betweenTheNames);
+  return {recordsPath, UserPath{stock.ask(console)}};
+}
+
+DatabasePair createPair(Console& console, Disk& disk) {
+  constexpr std::string_view heading = "CREATING NEW DATABASE";
+  const DatabasesMenu::DirectoryScreens directory;
+  startScreen(console, heading);
+  // Any other answer makes a directory, even "no".
+  if (toLower(askText(console, directory.question)) != "n") {
+    startScreen(console, heading);
+    disk.makeDirectory(directory.name.ask(console));
+  }
+  startScreen(console, heading);
+  PairCatalogue catalogue{disk, catalogueName};
+  // Entries can never be removed, so a pair gets one only when both of its files have opened.
+  DatabasePair pair = openPair(disk, std::move(catalogue), askNewPaths(console));
+  pair.catalogue.append(pair.entry);
+  return pair;
+}
+
+}  // namespace
+
+DatabasePair chooseDatabases(Console& console, Disk& disk) {
+  enum class Item { Select, Rename, Create };
+  OptionBar bar = DatabasesMenu{}.bar;
+  bar.items.front() = "Databases";
+  for (;;) {
+    console.clear();
+    const Item item = bar.choose<Item>(console);
+    if (item == Item::Create) {
+      return createPair(console, disk);
+    }
+    PairCatalogue catalogue{disk, catalogueName};
+    const std::optional<int> number = item == Item::Select ? selectPair(console, catalogue)
+                                                           : renamePair(console, disk, catalogue);
+    if (number) {
+      const PairEntry entry = catalogue.read(*number);
+      return openPair(disk, std::move(catalogue), entry);
+    }
+  }
+}
+
+}  // namespace suite::ksmy

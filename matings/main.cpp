@@ -1,0 +1,5 @@
+#include "matings/program.h"
+
+int main() {
+  return suite::runProgram(suite::ksmy::program());
+}

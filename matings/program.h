@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/console/program.h"
+
+namespace suite::ksmy {
+
+/// KSMY, matings and stock.
+Program program();
+
+}  // namespace suite::ksmy
