@@ -1,0 +1,5 @@
+#include "certificates/program.h"
+
+int main() {
+  return suite::runProgram(suite::zbl::program());
+}
