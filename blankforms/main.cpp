@@ -1,0 +1,5 @@
+#include "blankforms/program.h"
+
+int main() {
+  return suite::runProgram(suite::vyk::program());
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/console/program.h"
+
+namespace suite::vyk {
+
+/// VYK, the blank certificates.
+Program program();
+
+}  // namespace suite::vyk
