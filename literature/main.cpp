@@ -1,0 +1,5 @@
+#include "literature/program.h"
+
+int main() {
+  return suite::runProgram(suite::cva::program());
+}
