@@ -1,0 +1,5 @@
+#include "shows/program.h"
+
+int main() {
+  return suite::runProgram(suite::plq::program());
+}
