@@ -3,11 +3,6 @@
 #include <algorithm>
 
 namespace suite {
-namespace {
-
-constexpr auto sameLetter = [](char one, char other) { return toLower(one) == toLower(other); };
-
-}  // namespace
 
 std::string toLower(std::string_view text) {
   std::string lower{text};
@@ -28,11 +23,22 @@ std::string fitted(std::string_view text, int width) {
 }
 
 bool equalIgnoringCase(std::string_view text, std::string_view other) {
-  return std::ranges::equal(text, other, sameLetter);
+  return std::ranges::equal(
+      text, other, [](char one, char another) { return toLower(one) == toLower(another); });
 }
 
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
-  return part.empty() || !std::ranges::search(text, part, sameLetter).empty();
+  if (part.empty()) {
+    return true;
+  }
+  for (const char first : {toLower(part[0]), toUpper(part[0])}) {
+    for (auto start = text.find(first); start != text.npos; start = text.find(first, start + 1)) {
+      if (equalIgnoringCase(text.substr(start, part.size()), part)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool isNameOrItsStart(std::string_view key, std::string_view storedName) {
