@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "bench/terminal_process.h"
+#include "inbreeding/relationship_table.h"
 #include "register/records.h"
 
 namespace suite::bench {
@@ -171,6 +172,22 @@ void measureQueries() {
   report("most memory in any of these", static_cast<double>(peakKilobytes) / 1024, "MB");
 }
 
+/// In this process: the calculation is over too soon to be told from the terminal's own delay.
+void measureRelationshipTable() {
+  std::mt19937 random{1};
+  std::vector<qml::Parents> list;
+  for (int earlier = 0; earlier < 200; ++earlier) {
+    std::uniform_int_distribution parent{0, earlier};
+    list.push_back({parent(random), parent(random)});
+  }
+  const auto calculate = [&]() -> Milliseconds {
+    const Clock::time_point start = Clock::now();
+    const qml::RelationshipTable table{list};
+    return Clock::now() - start;
+  };
+  report("relationship table of 200", median(calculate, 201), "ms");
+}
+
 }  // namespace
 }  // namespace suite::bench
 
@@ -180,4 +197,5 @@ int main() {
   measureStart();
   measureMenu();
   measureQueries();
+  measureRelationshipTable();
 }

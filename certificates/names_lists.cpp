@@ -66,12 +66,12 @@ NamesScreen indexOfNames(Console& console, const NamesFile& names) {
   console.clear();
   console.paragraph(Blanks{20}, "INDEX of NAMES and RECORD NUMBERS");
   PagePause pause{console, listPage};
-  for (const IndexSort::Group group : sort.groups()) {
+  sort.forEachGroup([&](IndexSort::Group group) {
     for (const int number : group) {
       console.line(Blanks{19}, names.read(number).lastName, Blanks{3}, number);
     }
     pause.count();
-  }
+  });
   console.line();
   return askWhereNext(console, "Return to Names/addresses or to Select a name (N or S) ",
                       {{'n', Menu}, {'s', Retrieve}}, Exit);

@@ -5,6 +5,7 @@
 #include "certificates/screens.h"
 #include "common/screens/catalogue_steps.h"
 #include "common/screens/entry_field.h"
+#include "common/screens/number_questions.h"
 
 namespace suite::zbl {
 namespace {
@@ -38,14 +39,11 @@ std::optional<UserPath> selectFromList(Console& console, const Catalogue& catalo
 std::optional<int> askEntryToChange(Console& console, int count) {
   constexpr std::string_view prompt =
       "B:  Select pedigree by number to change name or press Enter for new file: ";
-  console.clear();
-  const std::optional<int> number = askEntry(console.at({2, 1}), prompt, count);
-  // Refused answers have taken the rows that the name is asked in.
-  if (number && console.cursor().row != 3) {
+  const auto drawHead = [&] {
     console.clear();
-    console.at({2, 1}).line(prompt, std::to_string(*number));
-  }
-  return number;
+    console.line();
+  };
+  return askAboveForm(console, drawHead, prompt, [&] { return askEntry(console, prompt, count); });
 }
 
 UserPath askName(Console& console, std::string_view prompt, int boxRow) {

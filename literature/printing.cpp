@@ -88,8 +88,7 @@ Screen print(Literature& run, const Printout& printout) {
     }
     console.line();
   }
-  const char answer = keyAnswer(console, "Return to Options or Exit (O or E) ", "oe");
-  return answer == 'e' ? Screen::Exit : Screen::Options;
+  return askOptionsOrExit<Screen>(console);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/screens/databases_menu.h"
+#include "common/screens/number_questions.h"
 #include "matings/screens.h"
 
 namespace suite::ksmy {
@@ -28,14 +29,9 @@ std::optional<int> selectPair(Console& console, const PairCatalogue& catalogue) 
 
 std::optional<int> askWhichToRename(Console& console, int count) {
   const EntryQuestion question{"    Select database by number to rename: "};
-  startScreen(console, "RENAMING");
-  const std::optional<int> number = question.ask(console, count);
-  // The boxes stand at fixed rows, into which refused answers would push the text.
-  if (number && console.cursor().row != 4) {
-    startScreen(console, "RENAMING");
-    console.line(question.prompt, std::to_string(*number));
-  }
-  return number;
+  const auto drawHead = [&] { startScreen(console, "RENAMING"); };
+  return askAboveForm(console, drawHead, question.prompt,
+                      [&] { return question.ask(console, count); });
 }
 
 /// Each file is renamed together with its half of the entry, so that the entry is true wherever the

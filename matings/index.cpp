@@ -22,13 +22,13 @@ void writeIndex(Stud& run, const IndexSort& sort, TextOutput& out, Blanks margin
                 int namesPerPage) {
   constexpr Blanks gap{5};
   PagePause pause{run.console, {.length = namesPerPage, .before = PageBreak::EmptyRow}};
-  for (const IndexSort::Group group : sort.groups()) {
+  sort.forEachGroup([&](IndexSort::Group group) {
     for (const int number : group) {
       const StockRecord animal = run.stock.read(number);
       out.line(margin, animal.shortName, gap, animal.breedColour, gap, animal.sex, gap, number);
     }
     pause.count();
-  }
+  });
 }
 
 }  // namespace

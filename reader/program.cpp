@@ -15,25 +15,25 @@ namespace {
 constexpr std::string_view readerTitle = "T O L V I S T A";
 constexpr int sheetLines = 55;
 
-void drawMenu(Console& console) {
+void drawMenu(Console& console, std::string_view readItem) {
   drawTitleBlock(console,
                  {{{8, 17}, colour::lightRed, "* * * * * * * * * * * * * * * * * * * * * * * *"},
                   {{10, 20}, colour::lightRed, std::string{readerTitle}},
                   {{12, 27}, colour::red, std::string(26, glyph(U'▀'))},
                   {{15, 38}, colour::lightMagenta, "Options"}});
-  console.at({17, 34}).line("Read Teaxt   R");
+  console.at({17, 34}).line(readItem);
   console.at({18, 34}).line("Print Text   P");
 }
 
 char firstMenu(Console& console) {
   drawTitleScreen(console, {});
-  drawMenu(console);
+  drawMenu(console, "Read Teaxt   R  ");
   return keyAnswer(console.at({20, 32}), "Select by Letter", "rp");
 }
 
 char secondMenu(Console& console) {
   console.clear();
-  drawMenu(console);
+  drawMenu(console, "Read Teaxt   R");
   console.at({19, 34}).line("Exit         E");
   return keyAnswer(console.at({21, 32}), "Select by Letter", "rpe");
 }

@@ -18,14 +18,14 @@ Screen showIndex(Register& run) {
   console.heading(Blanks{30}, "INDEX of RECORDS");
   showNameHeads(console);
   PagePause pause{console, listPage};
-  for (const IndexSort::Group group : sort.groups()) {
+  sort.forEachGroup([&](IndexSort::Group group) {
     for (const int number : group) {
       showNameLine(console, number, run.animals.read(number));
       if (pause.count()) {
         showNameHeads(console);
       }
     }
-  }
+  });
   console.line();
   const char answer =
       keyAnswer(console, "Return to Options or select an Individual (O or I) ", "oi");
@@ -38,19 +38,17 @@ Screen duplication(Register& run) {
   console.heading(Blanks{18}, "DUPLICATION");
   const RecordRange range =
       askRange(console, "   Commence with record No. ", "   End with record No. ", count).rounded();
-  const IndexSort sort{run.animals, &IndividualRecord::name, range, range.last.whole()};
+  const NameTable names{run.animals, &IndividualRecord::name, range.last.whole()};
+  const std::vector<int> nextNamesake = names.nextNamesakes();
 
   const auto showHeads = [&] { console.paragraph(Blanks{16}, "Name", Blanks{21}, "Record"); };
   console.clear();
   showHeads();
   PagePause pairs{console, {.length = 9, .before = PageBreak::EmptyRow, .after = PageBreak::Clear}};
   for (int first = range.first.whole(); first <= std::min(range.last.whole(), count); ++first) {
-    const IndexSort::Group namesakes = sort.namesakes(first);
-    for (const int second :
-         std::span{std::ranges::upper_bound(namesakes, first), namesakes.end()}) {
-      const FixedText<30> name = run.animals.read(first).name;
-      console.line(Blanks{5}, name, Blanks{5}, first);
-      console.line(Blanks{5}, name, Blanks{5}, second);
+    for (int second = nextNamesake[first]; second != 0; second = nextNamesake[second]) {
+      console.line(Blanks{5}, names[first], Blanks{5}, first);
+      console.line(Blanks{5}, names[second], Blanks{5}, second);
       if (pairs.count()) {
         showHeads();
       }

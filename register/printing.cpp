@@ -93,7 +93,7 @@ Screen printAffixes(Register& run) {
   }
   console.clear();
   console.paragraph("   Printing complete");
-  return askOptionsOrExit(console);
+  return askOptionsOrExit<Screen>(console);
 }
 
 Screen printIndex(Register& run) {
@@ -117,7 +117,7 @@ Screen printIndex(Register& run) {
   PagePause sheet{
       console,
       {.length = linesPerSheet, .before = PageBreak::ClearAndEmptyRow, .prompt = insertPaper}};
-  for (const IndexSort::Group group : sort.groups()) {
+  sort.forEachGroup([&](IndexSort::Group group) {
     for (const int number : group) {
       const IndividualRecord animal = run.animals.read(number);
       printer.line(Blanks{5}, number, Column{15}, animal.name, Blanks{3}, animal.registration);
@@ -125,7 +125,7 @@ Screen printIndex(Register& run) {
         printHeads();
       }
     }
-  }
+  });
   console.clear();
   console.at({2, 1}).paragraph("   Printing complete");
   waitForEnter(console, "   Press Enter to return to Options  ");

@@ -90,8 +90,6 @@ struct AffixQuery {
 /// The questions of the affix search and of its printout.
 AffixQuery askForAffix(Register& run, std::string_view heading);
 
-Screen askOptionsOrExit(Console& console);
-
 /// The questions and the sort of the index and of its printout.
 IndexSort askAndSortIndex(Register& run, std::string_view countLabel);
 

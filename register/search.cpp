@@ -50,19 +50,18 @@ bool isChildOf(RecordNumber parent, const IndividualRecord& animal) {
 
 void listProgeny(Register& run, RecordNumber parent, RecordRange range) {
   Console& console = run.console;
-  const auto showHeads = [&] {
-    console.paragraph(" Rec.", Column{20}, "Progeny", Blanks{22}, "Registration", Blanks{12},
-                      "Born");
+  const auto showHeads = [&](std::string_view born) {
+    console.paragraph(" Rec.", Column{20}, "Progeny", Blanks{22}, "Registration", Blanks{12}, born);
   };
   console.clear();
   console.paragraph("Progeny from individual:  ", toUpper(run.animals.read(parent).name));
-  showHeads();
+  showHeads("Born ");
   PagePause pause{console, listPage};
   for (const auto& [number, animal] : run.animals.scan(range)) {
     if (isChildOf(parent, animal)) {
       console.line(number, Column{9}, animal.name, " ", animal.registration, " ", animal.born);
       if (pause.count()) {
-        showHeads();
+        showHeads("Born");
       }
     }
   }
@@ -105,7 +104,7 @@ Screen searchForAffix(Register& run) {
     }
   }
   console.line();
-  return askOptionsOrExit(console);
+  return askOptionsOrExit<Screen>(console);
 }
 
 }  // namespace

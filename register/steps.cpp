@@ -1,7 +1,6 @@
 #include <string>
 
 #include "common/console/typed_entry.h"
-#include "common/screens/answers.h"
 #include "common/screens/number_questions.h"
 #include "register/screens.h"
 
@@ -28,11 +27,6 @@ AffixQuery askForAffix(Register& run, std::string_view heading) {
                                      "   End with record number No. ", run.animals.count());
   console.line();
   return {range.rounded(), askText(console, "   Enter required affix or prefix ")};
-}
-
-Screen askOptionsOrExit(Console& console) {
-  const char answer = keyAnswer(console, "Return to Options or Exit (O or E) ", "oe");
-  return answer == 'e' ? Screen::Exit : Screen::Options;
 }
 
 IndexSort askAndSortIndex(Register& run, std::string_view countLabel) {

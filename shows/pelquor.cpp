@@ -1,6 +1,7 @@
 // Pelquor: an animal's page of show results, typed over line by line in two halves.
 
 #include "common/console/typed_entry.h"
+#include "common/screens/answers.h"
 #include "shows/screens.h"
 
 namespace suite::plq {
@@ -94,7 +95,7 @@ Screen pelquor(Machine machine) {
   }
   console.clear();
   console.at({8, 1}).heading(titleLine);
-  return askOptionsOrExit(console, "Return to Options or Exit (O or E)");
+  return askOptionsOrExit<Screen>(console, "Return to Options or Exit (O or E)");
 }
 
 }  // namespace suite::plq

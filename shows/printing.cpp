@@ -49,7 +49,7 @@ Screen printing(Machine machine) {
       break;
   }
   console.line();
-  return askOptionsOrExit(console, "Return to Options or Exit (O or E) ");
+  return askOptionsOrExit<Screen>(console);
 }
 
 }  // namespace suite::plq

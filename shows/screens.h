@@ -35,6 +35,4 @@ Screen askToTryAgain(Console& console, Screen again);
 /// The two lines about the animal that head its page, each with `gap` empty lines under it.
 void writeParticulars(TextOutput& out, const ShowNameRecord& animal, int gap);
 
-Screen askOptionsOrExit(Console& console, std::string_view prompt);
-
 }  // namespace suite::plq

@@ -22,8 +22,4 @@ void writeParticulars(TextOutput& out, const ShowNameRecord& animal, int gap) {
   out.emptyLines(gap);
 }
 
-Screen askOptionsOrExit(Console& console, std::string_view prompt) {
-  return keyAnswer(console, prompt, "oe") == 'e' ? Screen::Exit : Screen::Options;
-}
-
 }  // namespace suite::plq

@@ -2,55 +2,51 @@
 
 #include <algorithm>
 #include <numeric>
+#include <queue>
+#include <vector>
 
 namespace suite {
+namespace {
 
-void IndexSort::sort(std::string_view names, int width) {
-  const auto nameOf = [=](int record) {
-    return names.substr(static_cast<std::size_t>(record - 1) * width, width);
+/// All the records of `names`, to be taken in the order of their names, and then of their numbers.
+auto queueByName(const NameTable& names) {
+  std::vector<int> records(names.last());
+  std::iota(records.begin(), records.end(), 1);
+  const auto comesLater = [&names](int one, int other) {
+    const int order = names[one].compare(names[other]);
+    return order != 0 ? order > 0 : one > other;
   };
-  order_.resize(names.size() / width);
-  std::iota(order_.begin(), order_.end(), 1);
-  std::ranges::stable_sort(order_, {}, nameOf);
-
-  const int count = static_cast<int>(order_.size());
-  runs_.resize(count);
-  for (int start = 0, end = 0; start < count; start = end) {
-    while (end < count && nameOf(order_[end]) == nameOf(order_[start])) {
-      ++end;
-    }
-    for (int place = start; place < end; ++place) {
-      runs_[order_[place] - 1] = {start, end - start};
-    }
-  }
+  return std::priority_queue{comesLater, std::move(records)};
 }
 
-IndexSort::Group IndexSort::namesakes(int record) const& {
-  const Run run = runs_[record - 1];
-  const Group all = Group{order_}.subspan(run.start, run.size);
-  return {all.begin(), std::ranges::upper_bound(all, lastSearched_)};
-}
+}  // namespace
 
-std::vector<IndexSort::Group> IndexSort::groups() const& {
-  std::vector<bool> inRange(order_.size() + 1);
+void IndexSort::forEachGroup(const std::function<void(Group)>& list) const {
+  std::vector<bool> inRange(names_.last() + 1);
   for (const RecordNumber number : range_) {
     inRange[number.whole()] = true;
   }
-  std::vector<int> sorted;
-  std::ranges::copy_if(order_, std::back_inserter(sorted), [&](int one) { return inRange[one]; });
 
-  // The sorted names take the places of the range's records. A range in halves steps on some places
-  // twice (1.5 and 2.5 are both 2), and the name in such a place is listed twice.
-  std::vector<Group> groups;
-  int place = -1;
-  int previous = 0;
-  for (const RecordNumber number : range_) {
-    if (std::exchange(previous, number.whole()) != number.whole()) {
-      ++place;
+  auto queue = queueByName(names_);
+  std::vector<int> holders;
+  for (auto step = range_.begin(); step != range_.end(); holders.clear()) {
+    const std::string_view name = names_[queue.top()];
+    for (; !queue.empty() && names_[queue.top()] == name; queue.pop()) {
+      holders.push_back(queue.top());
     }
-    groups.push_back(namesakes(sorted[place]));
+    const Group searched{holders.begin(), std::ranges::upper_bound(holders, lastSearched_)};
+    for (const int holder : holders) {
+      if (!inRange[holder]) {
+        continue;
+      }
+      // The sorted names take the places of the range's records. A range in halves steps on some
+      // places twice (1.5 and 2.5 are both 2), and the name in such a place is listed twice.
+      const int place = (*step).whole();
+      for (; step != range_.end() && (*step).whole() == place; ++step) {
+        list(searched);
+      }
+    }
   }
-  return groups;
 }
 
 }  // namespace suite

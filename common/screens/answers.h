@@ -17,6 +17,13 @@ char keyAnswer(Console& console, std::string_view prompt, std::string_view lette
 /// A `keyAnswer` of Y or N.
 bool askYesOrNo(Console& console, std::string_view prompt, std::optional<Position> cursorAt = {});
 
+/// The question that ends a search or a printout. `Screen` is the program's list of its screens.
+template <class Screen>
+Screen askOptionsOrExit(Console& console,
+                        std::string_view prompt = "Return to Options or Exit (O or E) ") {
+  return keyAnswer(console, prompt, "oe") == 'e' ? Screen::Exit : Screen::Options;
+}
+
 /// "Are you sure". After Y the screen is cleared, and the caller ends the program.
 bool exitConfirmation(Console& console);
 

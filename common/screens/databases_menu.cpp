@@ -2,6 +2,7 @@
 
 #include "common/console/typed_entry.h"
 #include "common/screens/answers.h"
+#include "common/screens/number_questions.h"
 
 namespace suite {
 
@@ -38,8 +39,13 @@ std::optional<UserPath> DatabasesMenu::pickFromList(Console& console, const Cata
 
 std::optional<UserPath> DatabasesMenu::rename(Console& console, Disk& disk,
                                               Catalogue& catalogue) const {
-  console.line();
-  const std::optional<int> number = renameNumber.ask(console, catalogue.count());
+  const auto drawHead = [&] {
+    console.clear();
+    console.line();
+  };
+  const std::optional<int> number = askAboveForm(console, drawHead, renameNumber.prompt, [&] {
+    return renameNumber.ask(console, catalogue.count());
+  });
   if (!number) {
     return std::nullopt;
   }

@@ -41,14 +41,8 @@ std::optional<RecordNumber> askExistingRecord(Console& console, std::string_view
 std::optional<RecordNumber> askRecordAboveForm(Console& console,
                                                const std::function<void()>& drawHead,
                                                std::string_view prompt, int count) {
-  drawHead();
-  const int promptRow = console.cursor().row;
-  const std::optional<RecordNumber> number = askExistingRecord(console, prompt, count);
-  if (number && console.cursor().row != promptRow + 1) {
-    drawHead();
-    console.line(prompt, numberText(number->asTyped()).substr(1));
-  }
-  return number;
+  return askAboveForm(console, drawHead, prompt,
+                      [&] { return askExistingRecord(console, prompt, count); });
 }
 
 RecordRange askRange(Console& console, std::string_view firstPrompt, std::string_view lastPrompt,

@@ -26,8 +26,23 @@ std::optional<RecordNumber> askRecord(Console& console, std::string_view prompt,
 /// The same for a record that must exist, as one that is to be changed must.
 std::optional<RecordNumber> askExistingRecord(Console& console, std::string_view prompt, int count);
 
-/// The same on a screen whose form follows at fixed rows. `drawHead` draws the screen down to the
-/// prompt, and does so again if refused answers have pushed into the form's rows.
+/// Puts the question `ask`, whose prompt is `prompt`, on a screen whose form follows at fixed rows.
+/// `drawHead` draws the screen down to the prompt, and does so again if refused answers have pushed
+/// into the form's rows.
+template <class Ask>
+auto askAboveForm(Console& console, const std::function<void()>& drawHead, std::string_view prompt,
+                  Ask ask) {
+  drawHead();
+  const int promptRow = console.cursor().row;
+  const auto number = ask();
+  if (number && console.cursor().row != promptRow + 1) {
+    drawHead();
+    console.line(prompt, numberText(RecordNumber{*number}.asTyped()).substr(1));
+  }
+  return number;
+}
+
+/// `askExistingRecord` above a form.
 std::optional<RecordNumber> askRecordAboveForm(Console& console,
                                                const std::function<void()>& drawHead,
                                                std::string_view prompt, int count);

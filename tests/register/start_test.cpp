@@ -101,7 +101,8 @@ TEST_F(RegisterStart, RenameMovesTheFileWithItsEntryOrNeither) {
   files.write("cats", "");
   files.write("dogs", Animal{"Rex"}.bytes());
   start(dvcs::program());
-  type("db\n2\ncats");
+  // The refused numbers must not push the text down into the box.
+  type("db\n9\nx\n2\ncats");
   EXPECT_EQ(screen(), screenOf({{2, 5, "Select database by number to rename: 2"},
                                 {4, 5, "Name to be change: dogs"},
                                 {6, 5, "Enter new name for base as Drive:\\Path\\Name:"},

@@ -67,9 +67,8 @@ TEST(IndexSort, GivesTheGroupsOfAnExchangeSortAndAScanForEachName) {
     const RecordFile<Named> file{disk, "data"};
     const IndexSort sort{file, &Named::name, {RecordNumber{first}, RecordNumber{last}}, searched};
     Groups groups;
-    for (const IndexSort::Group group : sort.groups()) {
-      groups.emplace_back(group.begin(), group.end());
-    }
+    sort.forEachGroup(
+        [&](IndexSort::Group group) { groups.emplace_back(group.begin(), group.end()); });
     ASSERT_EQ(groups, exchangeSort(names, first, last, searched)) << first << " to " << last;
   }
 }
