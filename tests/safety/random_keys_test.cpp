@@ -8,7 +8,9 @@
 #include <map>
 #include <random>
 
+#include "common/platform/code_page.h"
 #include "common/platform/signals.h"
+#include "common/records/text.h"
 #include "reader/program.h"
 #include "tests/safety/workloads.h"
 #include "tests/support/program_test.h"
@@ -26,11 +28,15 @@ auto oneOf(std::mt19937& random, const Choices& choices) {
   return choices[random() % std::size(choices)];
 }
 
-/// Mostly what could be an answer, so that the keys get past the first prompts. Never a path
-/// separator, which could lead out of the test's directory.
-std::string someKeys(std::mt19937& random) {
-  static const Lines numbers{"0",     "-1",    "2.5",    ".4",   "1.5",  "30.6", "31", "200", "201",
-                             "32767", "32768", "-32769", "1e-9", "1e30", "1e99", "-",  "."};
+std::string someNumber(std::mt19937& random) {
+  static const Lines odd{"0",     "-1",    "2.5",    ".4",   "1.5",  "30.6", "31", "200", "201",
+                         "32767", "32768", "-32769", "1e-9", "1e30", "1e99", "-",  "."};
+  const auto small = [&](int highest) { return std::to_string(1 + random() % highest); };
+  return oneOf(random, Lines{small(2), small(2), small(9), small(70), oneOf(random, odd)}) + "\n";
+}
+
+/// Never a path separator, which could lead out of the test's directory.
+std::string anyKeys(std::mt19937& random) {
   static const Lines oddities{esc,
                               shiftEsc,
                               up,
@@ -51,12 +57,24 @@ std::string someKeys(std::mt19937& random) {
                               "Pip",
                               repeated("x", 77),
                               repeated("x", 260)};
-  const std::string letter(1,
-                           oneOf(random, std::string_view{"aabbccddefghijlmnnnoopprrsstvyyyYN"}));
-  const std::string smallNumber = std::to_string(1 + random() % (random() % 2 == 0 ? 3 : 70));
-  return oneOf(random, Lines{"\n", "\n", "\n\n", "\n\n\n\n", letter, letter, letter + "\n",
-                             letter + "\n", smallNumber + "\n", smallNumber + "\n",
-                             oneOf(random, numbers) + "\n", oneOf(random, oddities)});
+  const std::string letter(1, oneOf(random, std::string_view{"aabccdefghilmnnoopprrsstvyyyYN"}));
+  return oneOf(random, Lines{"\n", "\n\n", "\n\n\n\n", letter, letter, letter + "\n",
+                             someNumber(random), oneOf(random, oddities)});
+}
+
+/// Often what the screen asks for: blind keys alone would seldom get past a bar's first item.
+std::string likelyKeys(std::mt19937& random, const Frame& frame, std::string_view prompt) {
+  const auto startsBar = [](const auto& row) { return row[22].glyph == glyph(U'╒'); };
+  if (random() % 4 != 0) {
+    if (std::ranges::any_of(frame.rows, startsBar)) {
+      return repeated(down, static_cast<int>(random() % 10)) + "\n";
+    }
+    if (containsIgnoringCase(prompt, "no.") || containsIgnoringCase(prompt, "record") ||
+        containsIgnoringCase(prompt, "number")) {
+      return someNumber(random);
+    }
+  }
+  return anyKeys(random);
 }
 
 /// Types `opening`, goes on at random, and at last closes the terminal.
@@ -66,13 +84,13 @@ class RandomUser final : public Terminal {
     keys_.feed(opening);
   }
 
-  Key waitForKey(const Frame&) override {
+  Key waitForKey(const Frame& frame) override {
     if (keysTyped == mostKeysPerRun) {
       throw Hangup{0};
     }
     std::optional<Key> key;
     while (!(key = keys_.take())) {
-      keys_.feed(someKeys(random_));
+      keys_.feed(likelyKeys(random_, frame, line_));
     }
     ++keysTyped;
     return *key;
