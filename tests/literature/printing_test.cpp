@@ -93,7 +93,7 @@ TEST_F(LiteraturePrinting, APrinterFaultEndsTheRun) {
   open({ash});
   std::filesystem::create_symlink("/dev/full", files / "LPT1");
   type("e\n\n1\n1\ny");
-  expectFatalError("(Device fault|Out of paper)", "CVA");
+  expectFatalError("Out of paper", "CVA");
 }
 
 }  // namespace
