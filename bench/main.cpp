@@ -91,7 +91,7 @@ void measureStart() {
   };
   report("start to first screen", start(registerCommand, "╝"), "ms", "dialog",
          start(dialogCommand, "ancel"));
-  report("  an empty process", start({"echo", "done"}, "done"), "ms");
+  report("  echo, for comparison", start({"echo", "done"}, "done"), "ms");
 }
 
 void measureMenu() {
