@@ -1,7 +1,5 @@
 // The list of pedigree files, and its prompts A (select), B (change name) and C (new file).
 
-#include <cmath>
-
 #include "certificates/screens.h"
 #include "common/screens/catalogue_steps.h"
 #include "common/screens/entry_field.h"
@@ -13,8 +11,8 @@ namespace {
 /// Asks until the number names one of `count` entries. Nothing for 0 or Enter alone.
 std::optional<int> askEntry(Console& console, std::string_view prompt, int count) {
   for (float typed = 0; (typed = askNumber(console, prompt)) != 0;) {
-    if (std::nearbyint(typed) >= 1 && std::nearbyint(typed) <= static_cast<float>(count)) {
-      return roundToWhole(typed);
+    if (const std::optional<int> entry = entryNamedBy(typed, count)) {
+      return entry;
     }
   }
   return std::nullopt;

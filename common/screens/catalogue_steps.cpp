@@ -6,6 +6,14 @@
 
 namespace suite {
 
+std::optional<int> entryNamedBy(float typed, int count) {
+  const float rounded = std::nearbyint(typed);
+  if (rounded >= 1 && rounded <= static_cast<float>(count)) {
+    return roundToWhole(typed);
+  }
+  return std::nullopt;
+}
+
 std::optional<int> EntryQuestion::ask(Console& console, int count) const {
   if (count == 0) {
     askText(console, prompt, EntryKind::WholeLine);
@@ -13,9 +21,9 @@ std::optional<int> EntryQuestion::ask(Console& console, int count) const {
   }
   for (;;) {
     const float typed = askNumber(console, prompt);
-    const float rounded = std::nearbyint(typed);
-    if (rounded >= 1 && (comparesUnrounded ? typed : rounded) <= static_cast<float>(count)) {
-      return roundToWhole(typed);
+    const std::optional<int> entry = entryNamedBy(typed, count);
+    if (entry && (!comparesUnrounded || typed <= static_cast<float>(count))) {
+      return entry;
     }
     if (emptyRowBeforeRepeat) {
       console.line();

@@ -23,6 +23,9 @@ void listCatalogue(Console& console, const RecordFile<Entry>& catalogue) {
   console.line();
 }
 
+/// The entry that `typed` rounds to, if a catalogue of `count` has it.
+std::optional<int> entryNamedBy(float typed, int count);
+
 /// Asks for a catalogue entry by its number.
 struct EntryQuestion {
   std::string_view prompt;
