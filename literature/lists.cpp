@@ -46,12 +46,13 @@ void showListHead(Console& console, float count, const auto&... headLine) {
   console.line();
 }
 
-/// Shows one more of `hits` for each N. "End of selection" comes under reference `last`.
-Screen referenceList(Literature& run, const HitList& hits, RecordNumber last) {
+/// Shows one more of `numbers`, a `HitList` or a `RecordRange`, for each N. "End of selection"
+/// comes under reference `last`.
+Screen referenceList(Literature& run, const auto& numbers, RecordNumber last) {
   Console& console = run.console;
   console.setWindow({6, screenRows});
   console.clear();
-  for (const RecordNumber number : hits) {
+  for (const RecordNumber number : numbers) {
     writeReferenceLine(console, number, run.references().read(number));
     if (number.asTyped() == last.asTyped()) {
       console.line("End of selection");
@@ -77,7 +78,7 @@ Screen showHits(Literature& run, const Search& kind) {
 Screen listRecords(Literature& run) {
   const Selection selection = literatureList.ask(run);
   showListHead(run.console, selection.rangeLength(), Column{30}, literatureList.heading);
-  return referenceList(run, findHits(run.references(), selection), selection.range.last);
+  return referenceList(run, selection.range, selection.range.last);
 }
 
 Screen search(Literature& run) {

@@ -31,6 +31,7 @@ bool containsIgnoringCase(std::string_view text, std::string_view part) {
   if (part.empty()) {
     return true;
   }
+  // Leaping to the first letter is faster than comparing at every place, and searches scan files.
   for (const char first : {toLower(part[0]), toUpper(part[0])}) {
     for (auto start = text.find(first); start != text.npos; start = text.find(first, start + 1)) {
       if (equalIgnoringCase(text.substr(start, part.size()), part)) {
