@@ -20,12 +20,6 @@ class CertificatesPrinting : public CertificatesTest {
 
   static std::string breeder(int line) { return pad("breeder " + std::to_string(line), 30); }
   static std::string owner(int line) { return pad("owner " + std::to_string(line), 30); }
-
-  static void add(Lines& page, const std::vector<std::vector<Placed>>& lines) {
-    for (const std::vector<Placed>& line : lines) {
-      page.push_back(columns(line));
-    }
-  }
 };
 
 TEST_F(CertificatesPrinting, Horizontal) {
@@ -38,50 +32,50 @@ TEST_F(CertificatesPrinting, Horizontal) {
   EXPECT_THAT(transcript(), HasSubstr("\nPlease wait. . .\n"));
   EXPECT_TRUE(isAtOptions());
   Lines page;
-  add(page, {{{8, "* * ZIMBREL * *"}, {76, "PEDIGREE CERTIFICATE"}},
-             {},
-             {{8, "NAME: "}, {14, name(1)}, {60, "SEX: "}, {65, "Male  "}},
-             {},
-             {{8, "REGISTRATION: "}, {22, reg(1)}, {60, "BORN: "}, {66, "1/2/20    "}},
-             {},
-             {{8, "OWNER:"}, {17, owner(1)}, {133, name(16)}},
-             {{8, "ADDRESS:"}, {17, owner(2)}, {93, name(8)}, {133, reg(16)}},
-             {{17, owner(3)}, {93, reg(8)}, {133, name(17)}},
-             {{17, owner(4)}, {55, name(4)}, {132, "_" + reg(17)}},
-             {{17, owner(5)}, {55, reg(4)}, {133, name(18)}},
-             {{17, owner(6)}, {93, name(9)}, {133, reg(18)}},
-             {{93, reg(9)}, {133, name(19)}},
-             {{17, name(2)}, {132, "_" + reg(19)}},
-             {{17, reg(2)}, {133, name(20)}},
-             {{93, name(10)}, {133, reg(20)}},
-             {{93, reg(10)}, {133, name(21)}},
-             {{55, name(5)}, {132, "_" + reg(21)}},
-             {{55, reg(5)}, {133, name(22)}},
-             {{93, name(11)}, {133, reg(22)}},
-             {{93, reg(11)}, {133, name(23)}},
-             {{132, "_" + reg(23)}},
-             {{133, name(24)}},
-             {{93, name(12)}, {133, reg(24)}},
-             {{93, reg(12)}, {133, name(25)}},
-             {{55, name(6)}, {132, "_" + reg(25)}},
-             {{55, reg(6)}, {133, name(26)}},
-             {{93, name(13)}, {133, reg(26)}},
-             {{93, reg(13)}, {133, name(27)}},
-             {{17, name(3)}, {132, "_" + reg(27)}},
-             {{17, reg(3)}, {133, name(28)}},
-             {{93, name(14)}, {133, reg(28)}},
-             {{93, reg(14)}, {133, name(29)}},
-             {{55, name(7)}, {132, "_" + reg(29)}},
-             {{8, "Breeder:"}, {17, breeder(1)}, {55, reg(7)}, {133, name(30)}},
-             {{8, "Address:"}, {17, breeder(2)}, {93, name(15)}, {133, reg(30)}},
-             {{17, breeder(3)}, {93, reg(15)}, {133, name(31)}},
-             {{17, breeder(4)}, {133, reg(31)}},
-             {{17, breeder(5)}},
-             {{17, breeder(6)}},
-             {},
-             {{54, iCertify}},
-             {},
-             {{128, "Date:"}}});
+  addLines(page, {{{8, "* * ZIMBREL * *"}, {76, "PEDIGREE CERTIFICATE"}},
+                  {},
+                  {{8, "NAME: "}, {14, name(1)}, {60, "SEX: "}, {65, "Male  "}},
+                  {},
+                  {{8, "REGISTRATION: "}, {22, reg(1)}, {60, "BORN: "}, {66, "1/2/20    "}},
+                  {},
+                  {{8, "OWNER:"}, {17, owner(1)}, {133, name(16)}},
+                  {{8, "ADDRESS:"}, {17, owner(2)}, {93, name(8)}, {133, reg(16)}},
+                  {{17, owner(3)}, {93, reg(8)}, {133, name(17)}},
+                  {{17, owner(4)}, {55, name(4)}, {132, "_" + reg(17)}},
+                  {{17, owner(5)}, {55, reg(4)}, {133, name(18)}},
+                  {{17, owner(6)}, {93, name(9)}, {133, reg(18)}},
+                  {{93, reg(9)}, {133, name(19)}},
+                  {{17, name(2)}, {132, "_" + reg(19)}},
+                  {{17, reg(2)}, {133, name(20)}},
+                  {{93, name(10)}, {133, reg(20)}},
+                  {{93, reg(10)}, {133, name(21)}},
+                  {{55, name(5)}, {132, "_" + reg(21)}},
+                  {{55, reg(5)}, {133, name(22)}},
+                  {{93, name(11)}, {133, reg(22)}},
+                  {{93, reg(11)}, {133, name(23)}},
+                  {{132, "_" + reg(23)}},
+                  {{133, name(24)}},
+                  {{93, name(12)}, {133, reg(24)}},
+                  {{93, reg(12)}, {133, name(25)}},
+                  {{55, name(6)}, {132, "_" + reg(25)}},
+                  {{55, reg(6)}, {133, name(26)}},
+                  {{93, name(13)}, {133, reg(26)}},
+                  {{93, reg(13)}, {133, name(27)}},
+                  {{17, name(3)}, {132, "_" + reg(27)}},
+                  {{17, reg(3)}, {133, name(28)}},
+                  {{93, name(14)}, {133, reg(28)}},
+                  {{93, reg(14)}, {133, name(29)}},
+                  {{55, name(7)}, {132, "_" + reg(29)}},
+                  {{8, "Breeder:"}, {17, breeder(1)}, {55, reg(7)}, {133, name(30)}},
+                  {{8, "Address:"}, {17, breeder(2)}, {93, name(15)}, {133, reg(30)}},
+                  {{17, breeder(3)}, {93, reg(15)}, {133, name(31)}},
+                  {{17, breeder(4)}, {133, reg(31)}},
+                  {{17, breeder(5)}},
+                  {{17, breeder(6)}},
+                  {},
+                  {{54, iCertify}},
+                  {},
+                  {{128, "Date:"}}});
   ASSERT_EQ(page.size(), 44U);
   EXPECT_EQ(printed(), page);
 }
@@ -94,40 +88,40 @@ TEST_F(CertificatesPrinting, Vertical) {
   type("y\n");
   EXPECT_THAT(transcript(), HasSubstr("\nPLease wait. . .\n"));
   Lines page;
-  add(page, {{{8, "* * ZIMBREL * *"}, {60, "PEDIGREE CERTIFICATE"}},
-             {},
-             {{8, "BREEDER: "}, {17, breeder(1)}},
-             {{17, "breeder 2, breeder 3, breeder 4"}},
-             {{17, "breeder 5, " + breeder(6)}},
-             {},
-             {{8, "OWNER: "}, {15, owner(1)}},
-             {{17, "owner 2, owner 3, owner 4"}},
-             {{17, "owner 5, " + owner(6)}},
-             {},
-             {{8, "NAME: "}, {14, name(1)}, {71, "SEX: "}, {76, "Female"}},
-             {},
-             {{8, "REGISTRATION: "}, {22, reg(1)}, {70, "BORN: "}, {76, "1 Feb 20  "}},
-             {},
-             {{8, "SIRE: "}, {14, name(2)}, {62, "REGISTRATION: "}, {76, reg(2)}},
-             {},
-             {{8, "DAM:  "}, {14, name(3)}, {62, "REGISTRATION: "}, {76, reg(3)}},
-             {},
-             {}});
+  addLines(page, {{{8, "* * ZIMBREL * *"}, {60, "PEDIGREE CERTIFICATE"}},
+                  {},
+                  {{8, "BREEDER: "}, {17, breeder(1)}},
+                  {{17, "breeder 2, breeder 3, breeder 4"}},
+                  {{17, "breeder 5, " + breeder(6)}},
+                  {},
+                  {{8, "OWNER: "}, {15, owner(1)}},
+                  {{17, "owner 2, owner 3, owner 4"}},
+                  {{17, "owner 5, " + owner(6)}},
+                  {},
+                  {{8, "NAME: "}, {14, name(1)}, {71, "SEX: "}, {76, "Female"}},
+                  {},
+                  {{8, "REGISTRATION: "}, {22, reg(1)}, {70, "BORN: "}, {76, "1 Feb 20  "}},
+                  {},
+                  {{8, "SIRE: "}, {14, name(2)}, {62, "REGISTRATION: "}, {76, reg(2)}},
+                  {},
+                  {{8, "DAM:  "}, {14, name(3)}, {62, "REGISTRATION: "}, {76, reg(3)}},
+                  {},
+                  {}});
   for (int grandparent = 4; grandparent <= 7; ++grandparent) {
     const int sire = 2 * grandparent;
     const int dam = sire + 1;
-    add(page, {{{84, name(2 * sire)}},
-               {{46, name(sire)}, {84, reg(2 * sire)}},
-               {{46, reg(sire)}, {84, name(2 * sire + 1)}},
-               {{84, reg(2 * sire + 1)}},
-               {{8, name(grandparent)}},
-               {{8, reg(grandparent)}, {84, name(2 * dam)}},
-               {{46, name(dam)}, {84, reg(2 * dam)}},
-               {{46, reg(dam)}, {84, name(2 * dam + 1)}},
-               {{84, reg(2 * dam + 1)}},
-               {}});
+    addLines(page, {{{84, name(2 * sire)}},
+                    {{46, name(sire)}, {84, reg(2 * sire)}},
+                    {{46, reg(sire)}, {84, name(2 * sire + 1)}},
+                    {{84, reg(2 * sire + 1)}},
+                    {{8, name(grandparent)}},
+                    {{8, reg(grandparent)}, {84, name(2 * dam)}},
+                    {{46, name(dam)}, {84, reg(2 * dam)}},
+                    {{46, reg(dam)}, {84, name(2 * dam + 1)}},
+                    {{84, reg(2 * dam + 1)}},
+                    {}});
   }
-  add(page, {{}, {{15, iCertify}}, {}, {{89, "Date:"}}});
+  addLines(page, {{}, {{15, iCertify}}, {}, {{89, "Date:"}}});
   ASSERT_EQ(page.size(), 63U);
   EXPECT_EQ(printed(), page);
 }

@@ -33,11 +33,7 @@ class LiteratureTest : public ProgramTest {
  protected:
   /// Starts the program on the database "books" and goes to OPTIONS.
   void open(const std::vector<Reference>& references) {
-    std::string books;
-    for (const Reference& reference : references) {
-      books += reference.bytes();
-    }
-    files.write("books", books);
+    files.write("books", bytesOf(references));
     files.write("CVA.nam", pad("books", 30));
     start(cva::program());
     type("\n\n1\n");

@@ -90,15 +90,6 @@ class MatingsTest : public ProgramTest {
   static std::string entry(std::string_view recordsPath, std::string_view stockPath) {
     return pad(recordsPath, 30) + pad(stockPath, 30);
   }
-
-  template <class Record>
-  static std::string bytesOf(const std::vector<Record>& records) {
-    std::string bytes;
-    for (const Record& record : records) {
-      bytes += record.bytes();
-    }
-    return bytes;
-  }
 };
 
 }  // namespace suite::test

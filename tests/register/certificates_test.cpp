@@ -19,12 +19,6 @@ class RegisterCertificates : public RegisterTest {
     }
     files.write("tit.nam", addresses);
   }
-
-  static void add(Lines& lines, const Page& page) {
-    for (const std::vector<Placed>& line : page) {
-      lines.push_back(columns(line));
-    }
-  }
 };
 
 TEST_F(RegisterCertificates, Horizontal) {
@@ -44,7 +38,8 @@ TEST_F(RegisterCertificates, Horizontal) {
   type("y");
   EXPECT_EQ(barHeading(), "OPTIONS");
   Lines page;
-  add(page,
+  addLines(
+      page,
       {{{8, titleLine}, {76, "PEDIGREE CERTIFICATE"}},
        {},
        {{8, "NAME: Ch 1 " + name(1)}, {100, "SEX: Male  "}},
@@ -97,39 +92,39 @@ TEST_F(RegisterCertificates, Vertical15) {
   open(fullPedigree());
   type("h\n1\nc\nsb\ny");
   Lines page;
-  add(page, {{{8, titleLine}, {60, "PEDIGREE CERTIFICATE"}},
-             {},
-             {{8, "Breeder: " + pad("Mrs Breeder", 30)}},
-             {{17, "breeder 1 breeder 2 breeder 3"}},
-             {{17, "breeder 4 " + pad("breeder 5", 30)}},
-             {},
-             {{8, "Owner: " + pad("Mr Owner", 30)}},
-             {{15, "owner 1 owner 2 " + pad("owner 3", 30)}},
-             {{15, "owner 4 " + pad("owner 5", 30)}},
-             {},
-             {{8, "NAME: Ch 1 " + name(1)}, {70, "SEX: Male  "}},
-             {},
-             {{8, "REGISTRATION: " + registration(1)}, {70, "BORN: 1/2/20    "}},
-             {},
-             {{8, "SIRE: Ch 2 " + name(2)}, {70, registration(2)}},
-             {},
-             {{8, "DAM:  Ch 3 " + name(3)}, {70, registration(3)}},
-             {},
-             {},
-             {}});
+  addLines(page, {{{8, titleLine}, {60, "PEDIGREE CERTIFICATE"}},
+                  {},
+                  {{8, "Breeder: " + pad("Mrs Breeder", 30)}},
+                  {{17, "breeder 1 breeder 2 breeder 3"}},
+                  {{17, "breeder 4 " + pad("breeder 5", 30)}},
+                  {},
+                  {{8, "Owner: " + pad("Mr Owner", 30)}},
+                  {{15, "owner 1 owner 2 " + pad("owner 3", 30)}},
+                  {{15, "owner 4 " + pad("owner 5", 30)}},
+                  {},
+                  {{8, "NAME: Ch 1 " + name(1)}, {70, "SEX: Male  "}},
+                  {},
+                  {{8, "REGISTRATION: " + registration(1)}, {70, "BORN: 1/2/20    "}},
+                  {},
+                  {{8, "SIRE: Ch 2 " + name(2)}, {70, registration(2)}},
+                  {},
+                  {{8, "DAM:  Ch 3 " + name(3)}, {70, registration(3)}},
+                  {},
+                  {},
+                  {}});
   for (int q = 4; q <= 7; ++q) {
-    add(page, {{{84, title(4 * q)}},
-               {{46, title(2 * q)}, {84, name(4 * q)}},
-               {{46, name(2 * q)}, {84, title(4 * q + 1)}},
-               {{46, registration(2 * q)}, {84, name(4 * q + 1)}},
-               {{8, title(q)}},
-               {{8, name(q)}, {84, title(4 * q + 2)}},
-               {{8, registration(q)}, {46, title(2 * q + 1)}, {84, name(4 * q + 2)}},
-               {{46, name(2 * q + 1)}, {84, title(4 * q + 3)}},
-               {{46, registration(2 * q + 1)}, {84, name(4 * q + 3)}},
-               {}});
+    addLines(page, {{{84, title(4 * q)}},
+                    {{46, title(2 * q)}, {84, name(4 * q)}},
+                    {{46, name(2 * q)}, {84, title(4 * q + 1)}},
+                    {{46, registration(2 * q)}, {84, name(4 * q + 1)}},
+                    {{8, title(q)}},
+                    {{8, name(q)}, {84, title(4 * q + 2)}},
+                    {{8, registration(q)}, {46, title(2 * q + 1)}, {84, name(4 * q + 2)}},
+                    {{46, name(2 * q + 1)}, {84, title(4 * q + 3)}},
+                    {{46, registration(2 * q + 1)}, {84, name(4 * q + 3)}},
+                    {}});
   }
-  add(page, {{{15, iCertify + "    Signed:"}}, {}, {{89, "Date:"}}});
+  addLines(page, {{{15, iCertify + "    Signed:"}}, {}, {{89, "Date:"}}});
   ASSERT_EQ(page.size(), 63U);
   EXPECT_EQ(printed(), page);
 }
@@ -140,43 +135,43 @@ TEST_F(RegisterCertificates, Vertical17) {
   EXPECT_EQ(row(4), "Set printer for 17 characters per inch");
   type("y");
   Lines page;
-  add(page, {{{4, titleLine}, {60, "PEDIGREE CERTIFICATE"}},
-             {},
-             {{4, "Breeder: " + pad("Mrs Breeder", 30)}},
-             {{17, "breeder 1 breeder 2 " + pad("breeder 3", 30)}},
-             {{17, "breeder 4 " + pad("breeder 5", 30)}},
-             {},
-             {{4, "Owner: " + pad("Mr Owner", 30)}},
-             {{17, "owner 1 owner 2 " + pad("owner 3", 30)}},
-             {{17, "owner 4 " + pad("owner 5", 30)}},
-             {},
-             {{4, "NAME: Ch 1 " + name(1)}, {75, "SEX: Male  "}},
-             {},
-             {{4, "REGISTRATION: " + registration(1)}, {75, "BORN: 1/2/20    "}}});
+  addLines(page, {{{4, titleLine}, {60, "PEDIGREE CERTIFICATE"}},
+                  {},
+                  {{4, "Breeder: " + pad("Mrs Breeder", 30)}},
+                  {{17, "breeder 1 breeder 2 " + pad("breeder 3", 30)}},
+                  {{17, "breeder 4 " + pad("breeder 5", 30)}},
+                  {},
+                  {{4, "Owner: " + pad("Mr Owner", 30)}},
+                  {{17, "owner 1 owner 2 " + pad("owner 3", 30)}},
+                  {{17, "owner 4 " + pad("owner 5", 30)}},
+                  {},
+                  {{4, "NAME: Ch 1 " + name(1)}, {75, "SEX: Male  "}},
+                  {},
+                  {{4, "REGISTRATION: " + registration(1)}, {75, "BORN: 1/2/20    "}}});
   for (const int p : {2, 3}) {
-    add(page, Page(p == 2 ? 2 : 3));
-    add(page, {{{101, title(8 * p)}},
-               {{68, title(4 * p)}, {101, name(8 * p)}},
-               {{68, name(4 * p)}, {101, title(8 * p + 1)}},
-               {{68, registration(4 * p)}, {101, name(8 * p + 1)}},
-               {{35, title(2 * p)}},
-               {{35, name(2 * p)}, {101, title(8 * p + 2)}},
-               {{35, registration(2 * p)}, {68, title(4 * p + 1)}, {101, name(8 * p + 2)}},
-               {{68, name(4 * p + 1)}, {101, title(8 * p + 3)}},
-               {{68, registration(4 * p + 1)}, {101, name(8 * p + 3)}},
-               {{4, title(p)}},
-               {{4, name(p)}},
-               {{4, registration(p)}, {101, title(8 * p + 4)}},
-               {{68, title(4 * p + 2)}, {101, name(8 * p + 4)}},
-               {{68, name(4 * p + 2)}, {101, title(8 * p + 5)}},
-               {{68, registration(4 * p + 2)}, {101, name(8 * p + 5)}},
-               {{35, title(2 * p + 1)}},
-               {{35, name(2 * p + 1)}, {101, title(8 * p + 6)}},
-               {{35, registration(2 * p + 1)}, {68, title(4 * p + 3)}, {101, name(8 * p + 6)}},
-               {{68, name(4 * p + 3)}, {101, title(8 * p + 7)}},
-               {{68, registration(4 * p + 3)}, {101, name(8 * p + 7)}}});
+    addLines(page, Page(p == 2 ? 2 : 3));
+    addLines(page, {{{101, title(8 * p)}},
+                    {{68, title(4 * p)}, {101, name(8 * p)}},
+                    {{68, name(4 * p)}, {101, title(8 * p + 1)}},
+                    {{68, registration(4 * p)}, {101, name(8 * p + 1)}},
+                    {{35, title(2 * p)}},
+                    {{35, name(2 * p)}, {101, title(8 * p + 2)}},
+                    {{35, registration(2 * p)}, {68, title(4 * p + 1)}, {101, name(8 * p + 2)}},
+                    {{68, name(4 * p + 1)}, {101, title(8 * p + 3)}},
+                    {{68, registration(4 * p + 1)}, {101, name(8 * p + 3)}},
+                    {{4, title(p)}},
+                    {{4, name(p)}},
+                    {{4, registration(p)}, {101, title(8 * p + 4)}},
+                    {{68, title(4 * p + 2)}, {101, name(8 * p + 4)}},
+                    {{68, name(4 * p + 2)}, {101, title(8 * p + 5)}},
+                    {{68, registration(4 * p + 2)}, {101, name(8 * p + 5)}},
+                    {{35, title(2 * p + 1)}},
+                    {{35, name(2 * p + 1)}, {101, title(8 * p + 6)}},
+                    {{35, registration(2 * p + 1)}, {68, title(4 * p + 3)}, {101, name(8 * p + 6)}},
+                    {{68, name(4 * p + 3)}, {101, title(8 * p + 7)}},
+                    {{68, registration(4 * p + 3)}, {101, name(8 * p + 7)}}});
   }
-  add(page, {{}, {}, {{4, iCertify}, {90, "Signed:"}}, {}, {{90, "Date:"}}});
+  addLines(page, {{}, {}, {{4, iCertify}, {90, "Signed:"}}, {}, {{90, "Date:"}}});
   ASSERT_EQ(page.size(), 63U);
   EXPECT_EQ(printed(), page);
 }

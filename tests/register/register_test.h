@@ -53,11 +53,7 @@ class RegisterTest : public ProgramTest {
  protected:
   /// Starts the register on the database "dogs" and goes to OPTIONS.
   void open(const std::vector<Animal>& animals) {
-    std::string bytes;
-    for (const Animal& animal : animals) {
-      bytes += animal.bytes();
-    }
-    files.write("dogs", bytes);
+    files.write("dogs", bytesOf(animals));
     files.write("STO.nam", pad("dogs", 30));
     start(dvcs::program());
     type("d\n1\n");

@@ -7,7 +7,6 @@
 #include <map>
 
 #include "tests/safety/workloads.h"
-#include "tests/support/program_test.h"
 
 namespace suite::test {
 namespace {
@@ -20,7 +19,7 @@ struct Contents : std::map<std::string, std::string> {
   std::string of(const std::string& name) const { return contains(name) ? at(name) : ""; }
 };
 
-class Faults : public ProgramTest, public ::testing::WithParamInterface<Workload> {
+class Faults : public WorkloadTest {
  protected:
   /// Every file by its name, and every database once more by its place in the catalogue, which a
   /// rename does not change. Each entry must name a file.
@@ -69,15 +68,6 @@ class Faults : public ProgramTest, public ::testing::WithParamInterface<Workload
     calls = {};
     start(work.program);
   }
-
-  void doAllSessions() {
-    for (const std::string& keys : work.sessions) {
-      start(work.program);
-      type(keys);
-    }
-  }
-
-  const Workload& work = GetParam();
 
  private:
   static void replace(const ScratchDirectory& directory, const ScratchDirectory& with) {

@@ -1,7 +1,6 @@
 // Random keys against every program. The seeds are fixed; for a long run with fresh ones:
 //
-//   build/checked/tests/safety_tests --gtest_filter='*RandomKeys*' --gtest_shuffle
-//   --gtest_repeat=50
+//   build/checked/tests/safety_tests --gtest_filter='*Random*' --gtest_shuffle --gtest_repeat=50
 
 #include <sys/stat.h>
 
@@ -13,7 +12,6 @@
 #include "common/records/text.h"
 #include "reader/program.h"
 #include "tests/safety/workloads.h"
-#include "tests/support/program_test.h"
 
 namespace suite::test {
 namespace {
@@ -111,14 +109,11 @@ class RandomUser final : public Terminal {
   std::string line_;
 };
 
-class RandomKeys : public ProgramTest, public ::testing::WithParamInterface<Workload> {
+class RandomKeys : public WorkloadTest {
  protected:
   /// The records of the sessions, each many times over, so that lists have several pages.
   void makeSoundFiles() {
-    for (const std::string& keys : work.sessions) {
-      start(work.program);
-      type(keys);
-    }
+    doAllSessions();
     for (const DataFile& file : work.files) {
       files.write(file.name, repeated(files.read(file.name), 31));
     }
@@ -163,7 +158,6 @@ class RandomKeys : public ProgramTest, public ::testing::WithParamInterface<Work
     RecordProperty("keys", typed);
   }
 
-  const Workload& work = GetParam();
   std::mt19937 random{
       GTEST_FLAG_GET(shuffle) ? 1U + ::testing::UnitTest::GetInstance()->random_seed() : 0U};
 

@@ -12,16 +12,12 @@
 namespace suite::test {
 namespace {
 
-std::string enter(int times) {
-  return repeated("\n", times);
-}
-
 Workload pedigreeRegister() {
-  const std::string operatorAddress = "aAnn\nFarm" + enter(5) + "y";
-  const std::string addTwo = "\nRex" + enter(10) + "1\n\n\nyyPip" + enter(10) + "2\n1\n\n";
-  const std::string correct = "n\nKC 2" + enter(7) + "yn";
-  const std::string check = "b\n1\nMax" + enter(8) + "n";
-  const std::string ownerAddress = "h\n2\nc\niBob" + enter(5) + "y\nn";
+  const std::string operatorAddress = "aAnn\nFarm" + enters(5) + "y";
+  const std::string addTwo = "\nRex" + enters(10) + "1\n\n\nyyPip" + enters(10) + "2\n1\n\n";
+  const std::string correct = "n\nKC 2" + enters(7) + "yn";
+  const std::string check = "b\n1\nMax" + enters(8) + "n";
+  const std::string ownerAddress = "h\n2\nc\niBob" + enters(5) + "y\nn";
   const std::string exit = "i\ny";
   return {.name = "DVCS",
           .program = dvcs::program(),
@@ -35,11 +31,11 @@ Workload pedigreeRegister() {
 }
 
 Workload certificates() {
-  const std::string breeder = "b\nAnn" + enter(6) + "y\n";
-  const std::string enterTwo = "i\nPip\n\nKC 2\n\ny\nRex" + enter(4) + "n\n\n";
+  const std::string breeder = "b\nAnn" + enters(6) + "y\n";
+  const std::string enterTwo = "i\nPip\n\nKC 2\n\ny\nRex" + enters(4) + "n\n\n";
   const std::string check = "c\n2\nMax\n\nn\n";
-  const std::string ownerAndSex = "p\np\nBob" + enter(6) + "y\nMale\n\n2020\n\nh\nn\n";
-  const std::string names = "n\na\nSmith" + enter(18) + "n\nm\n1\nSmyth" + enter(9) + "n\n";
+  const std::string ownerAndSex = "p\np\nBob" + enters(6) + "y\nMale\n\n2020\n\nh\nn\n";
+  const std::string names = "n\na\nSmith" + enters(18) + "n\nm\n1\nSmyth" + enters(9) + "n\n";
   return {.name = "ZBL",
           .program = zbl::program(),
           .sessions = {breeder + "p\n\n\npip\n\n" + enterTwo + check + ownerAndSex + names + "e\n",
@@ -55,8 +51,8 @@ Workload certificates() {
 }
 
 Workload inbreeding() {
-  const std::string enterList = "\n\nPip\n\nRex" + enter(4) + "yPip\n\n1\n1\nn";
-  const std::string checkAndRun = "b\nMax" + enter(6) + "r";
+  const std::string enterList = "\n\nPip\n\nRex" + enters(4) + "yPip\n\n1\n1\nn";
+  const std::string checkAndRun = "b\nMax" + enters(6) + "r";
   const std::string save = "\n\na1\ny";
   return {.name = "QML",
           .program = qml::program(),
@@ -69,10 +65,10 @@ Workload inbreeding() {
 }
 
 Workload matings() {
-  const std::string newMating = "\nRex" + enter(10) + "3\n" + enter(26) + "o";
-  const std::string newIndividual = "e\n\nRed" + enter(22) + "1\n" + enter(4) + "s";
-  const std::string modifyMating = "c\n1\nMax" + enter(19) + "o";
-  const std::string modifyIndividual = "e\nc\n1\nBlue" + enter(15) + "s";
+  const std::string newMating = "\nRex" + enters(10) + "3\n" + enters(26) + "o";
+  const std::string newIndividual = "e\n\nRed" + enters(22) + "1\n" + enters(4) + "s";
+  const std::string modifyMating = "c\n1\nMax" + enters(19) + "o";
+  const std::string modifyIndividual = "e\nc\n1\nBlue" + enters(15) + "s";
   const std::string exit = "j\ng\ny";
   return {.name = "KSMY",
           .program = ksmy::program(),
@@ -85,9 +81,9 @@ Workload matings() {
 }
 
 Workload shows() {
-  const std::string enterTwo = "\n\nRex" + enter(5) + "yaPip" + enter(5) + "yo";
-  const std::string modify = "c\n1\nMax" + enter(5) + "yo";
-  const auto page = [](const std::string& name) { return "d\n" + name + "\nFirst" + enter(38); };
+  const std::string enterTwo = "\n\nRex" + enters(5) + "yaPip" + enters(5) + "yo";
+  const std::string modify = "c\n1\nMax" + enters(5) + "yo";
+  const auto page = [](const std::string& name) { return "d\n" + name + "\nFirst" + enters(38); };
   return {.name = "PLQ",
           .program = plq::program(),
           .sessions = {enterTwo + modify + page("Pip") + "o" + page("Max") + "ey"},
@@ -97,8 +93,8 @@ Workload shows() {
 }
 
 Workload literature() {
-  const std::string addTwo = "\nAsh" + enter(8) + "yaBirch" + enter(8) + "yo";
-  const std::string modify = "b\n1\nAshe" + enter(8) + "yo";
+  const std::string addTwo = "\nAsh" + enters(8) + "yaBirch" + enters(8) + "yo";
+  const std::string modify = "b\n1\nAshe" + enters(8) + "yo";
   return {.name = "CVA",
           .program = cva::program(),
           .sessions = {"\nc\nnbooks\n" + addTwo + "f\ny", "\nb\n1\npapers\n" + modify + "f\ny"},
@@ -111,7 +107,7 @@ Workload literature() {
 Workload blankForms() {
   return {.name = "VYK",
           .program = vyk::program(),
-          .sessions = {"a\nAnn" + enter(5) + "n\n\nFarm" + enter(4) + "y\ne\n"},
+          .sessions = {"a\nAnn" + enters(5) + "n\n\nFarm" + enters(4) + "y\ne\n"},
           .files = {{"address", 125, 1}},
           .toPrint = "d\na\ny\n"};
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/console/program.h"
+#include "tests/support/program_test.h"
 
 namespace suite::test {
 
@@ -37,6 +37,18 @@ inline void PrintTo(const Workload& workload, std::ostream* out) {
 
 /// One for each of the seven programs that keep records.
 std::vector<Workload> workloads();
+
+class WorkloadTest : public ProgramTest, public ::testing::WithParamInterface<Workload> {
+ protected:
+  void doAllSessions() {
+    for (const std::string& keys : work.sessions) {
+      start(work.program);
+      type(keys);
+    }
+  }
+
+  const Workload& work = GetParam();
+};
 
 /// The one data file that is emptied and deleted on purpose.
 inline constexpr std::string_view workingList = "AAAAA";

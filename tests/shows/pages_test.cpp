@@ -5,10 +5,6 @@ namespace {
 
 using ShowsPages = ShowsTest;
 
-std::string enters(int count) {
-  return repeated("\n", count);
-}
-
 /// Tibby's page from line `first` on, as the editor shows it.
 std::string halfPage(int first, std::map<int, std::string> lines) {
   std::vector<PlacedOnScreen> texts{

@@ -22,6 +22,10 @@ std::string repeated(std::string_view text, int count) {
   return result;
 }
 
+std::string enters(int count) {
+  return repeated("\n", count);
+}
+
 std::string pad(std::string_view text, int width) {
   EXPECT_LE(std::ssize(text), width) << text;
   return std::string{text} + blanks(width - static_cast<int>(text.size()));
@@ -37,6 +41,12 @@ std::string columns(const std::vector<Placed>& texts) {
     line = pad(line, column - 1) + text;
   }
   return line;
+}
+
+void addLines(Lines& page, const std::vector<std::vector<Placed>>& lines) {
+  for (const std::vector<Placed>& line : lines) {
+    page.push_back(columns(line));
+  }
 }
 
 std::string screenOf(const std::vector<PlacedOnScreen>& texts) {

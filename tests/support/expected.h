@@ -14,11 +14,24 @@ std::string blanks(int count);
 std::string nuls(int count);
 std::string repeated(std::string_view text, int count);
 
+/// The Enter key, so many times.
+std::string enters(int count);
+
 /// `text` padded with blanks to `width`, as a text field holds it.
 std::string pad(std::string_view text, int width);
 
 /// The two bytes of a 16-bit field.
 std::string int16(int value);
+
+/// The file that holds `records`, each of which knows its `bytes()`.
+template <class Record>
+std::string bytesOf(const std::vector<Record>& records) {
+  std::string bytes;
+  for (const Record& record : records) {
+    bytes += record.bytes();
+  }
+  return bytes;
+}
 
 struct Placed {
   int column;
@@ -27,6 +40,9 @@ struct Placed {
 
 /// A line with each text at its column, and blanks before it.
 std::string columns(const std::vector<Placed>& texts);
+
+/// Adds each of `lines` to `page`, in its `columns`.
+void addLines(Lines& page, const std::vector<std::vector<Placed>>& lines);
 
 struct PlacedOnScreen {
   int row;
