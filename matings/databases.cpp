@@ -41,7 +41,7 @@ std::optional<int> renamePair(Console& console, Disk& disk, PairCatalogue& catal
   if (!number) {
     return std::nullopt;
   }
-  const auto rename = [&](UserPath PairEntry::*path, const NameQuestion& question) {
+  const auto rename = [&](FieldOf<PairEntry, UserPath> path, const NameQuestion& question) {
     const UserPath newPath = question.askInPlaceOf(console, catalogue.read(*number).*path);
     renameDatabase(disk, catalogue, *number, path, newPath);
   };

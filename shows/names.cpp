@@ -28,7 +28,7 @@ void nameForm(Console& console, NamesFile& names, RecordNumber number) {
     forEachField(animal, [&](int row, std::string_view label, const auto& field) {
       console.at({row, 1}).line(label, field, "]");
     });
-    forEachField(animal, [&](int row, std::string_view, auto& field) {
+    forEachField(animal, [&](int row, std::string_view /*label*/, auto& field) {
       retype(console, {row, 15}, field);
     });
     names.write(number, animal);

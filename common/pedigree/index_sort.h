@@ -15,8 +15,8 @@ class IndexSort {
 
   /// The names of `range` are looked for in records 1 to `lastSearched`.
   template <class Record, int Width>
-  IndexSort(const RecordFile<Record>& file, FixedText<Width> Record::*key, RecordRange range,
-            int lastSearched)
+  IndexSort(const RecordFile<Record>& file, FieldOf<Record, FixedText<Width>> key,
+            RecordRange range, int lastSearched)
       : names_(file, key, std::max(range.last.whole(), lastSearched)),
         range_(range),
         lastSearched_(lastSearched) {}

@@ -13,7 +13,7 @@ namespace suite {
 class NameTable {
  public:
   template <class Record, int Width>
-  NameTable(const RecordFile<Record>& file, FixedText<Width> Record::*field, int last)
+  NameTable(const RecordFile<Record>& file, FieldOf<Record, FixedText<Width>> field, int last)
       : width_(Width), last_(std::max(last, 0)) {
     names_.reserve(width_ * last_);
     for (const auto& [number, record] : file.scan({1, last_})) {

@@ -54,7 +54,7 @@ File::File(SystemCalls& calls, const HostPath& path, int flags)
   if ((flags & O_ACCMODE) == O_RDWR && flock(descriptor_.number(), LOCK_EX | LOCK_NB) != 0) {
     throw FatalError{errno == EWOULDBLOCK ? Error::FileAlreadyOpen : lastError()};
   }
-  struct stat status {};
+  struct stat status = {};
   if (fstat(descriptor_.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
     throw FatalError{Error::AccessError};
   }

@@ -54,7 +54,7 @@ bool startsWithDrive(std::string_view path) {
 }  // namespace
 
 bool HostPath::exists() const {
-  struct stat status {};
+  struct stat status = {};
   return lstat(full().c_str(), &status) == 0;
 }
 

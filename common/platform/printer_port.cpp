@@ -36,7 +36,7 @@ Descriptor openPort(const std::string& home) {
 }
 
 bool isPlainFile(const Descriptor& port) {
-  struct stat status {};
+  struct stat status = {};
   return fstat(port.number(), &status) == 0 && S_ISREG(status.st_mode);
 }
 

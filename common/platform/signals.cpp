@@ -13,7 +13,7 @@ volatile sig_atomic_t stopRequest = 0;
 volatile sig_atomic_t repaintRequest = 0;
 
 void handle(std::initializer_list<int> signals, void (*handler)(int)) {
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = handler;
   for (const int signal : signals) {
     sigaction(signal, &action, nullptr);

@@ -31,8 +31,8 @@ struct Database {
 /// Renames the file that the field `path` of entry `number` names, and the entry with it. When the
 /// file cannot be renamed, the entry is put back.
 template <class Entry>
-void renameDatabase(Disk& disk, RecordFile<Entry>& catalogue, int number, UserPath Entry::*path,
-                    const UserPath& newPath) {
+void renameDatabase(Disk& disk, RecordFile<Entry>& catalogue, int number,
+                    FieldOf<Entry, UserPath> path, const UserPath& newPath) {
   const Entry before = catalogue.read(number);
   Entry after = before;
   after.*path = newPath;

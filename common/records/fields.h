@@ -16,6 +16,10 @@
 
 namespace suite {
 
+/// One of the fields of a `Record`, such as `&IndividualRecord::name`.
+template <class Record, class Field>
+using FieldOf = Field Record::*;
+
 /// Text of a fixed width, cut or padded with blanks when it is set.
 template <int Width>
 class FixedText {

@@ -174,7 +174,7 @@ class RandomKeys : public WorkloadTest {
     Sizes found;
     for (const fs::directory_entry& file : fs::directory_iterator{files.path()}) {
       const std::string name = file.path().filename();
-      struct stat status {};
+      struct stat status = {};
       stat(file.path().c_str(), &status);
       if (S_ISREG(status.st_mode) && name != "LPT1" && name != workingList) {
         found[status.st_ino] = {name, status.st_size};
