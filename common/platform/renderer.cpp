@@ -15,10 +15,12 @@ constexpr std::string_view takeOver = "\x1b[?7l\x1b[3 q\x1b[0;37;40m\x1b[2J";
 constexpr std::string_view handBack = "\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h";
 constexpr std::string_view eraseBelow = "\x1b[J";
 
-/// A blank shows only its background, so all blanks on one background count as the same.
+/// A blank shows only its background, so all blanks on one background count as the same. Their ink
+/// must still stand out from it: some terminals draw the cursor in the ink of its cell.
 Cell appearance(const Cell& cell) {
   if (cell.glyph == ' ' || cell.glyph == '\0') {
-    return {' ', {.paper = cell.colour.paper}};
+    const Hue paper = cell.colour.paper;
+    return {' ', {paper == Hue::LightGrey ? Hue::Black : Hue::LightGrey, paper}};
   }
   return cell;
 }

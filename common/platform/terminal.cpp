@@ -29,6 +29,21 @@ termios rawModes(termios modes) {
   return modes;
 }
 
+/// In the background this stops the program until it is brought to the foreground.
+bool setModes(const termios& modes) {
+  while (tcsetattr(STDIN_FILENO, TCSANOW, &modes) != 0) {
+    if (errno != EINTR || isToldToStop()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool isInBackground() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground > 0 && foreground != getpgrp();
+}
+
 TerminalSize terminalSize() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
@@ -62,13 +77,18 @@ class PosixTerminal final : public Terminal {
 
   ~PosixTerminal() override {
     writeOut(redirected_ ? transcript_ : renderer_.leave());
-    if (modes_) {
-      tcsetattr(STDIN_FILENO, TCSANOW, &*modes_);
+    // The shell has taken the keyboard back from a program that is ended while it is stopped.
+    if (modes_ && !isInBackground()) {
+      setModes(*modes_);
     }
   }
 
   void show(const Frame& frame) override {
     if (takeRepaintRequest()) {
+      // While the program was stopped, the shell may have set its own modes.
+      if (modes_) {
+        setModes(rawModes(*modes_));
+      }
       renderer_.forget();
     }
     send(redirected_ ? std::exchange(transcript_, {}) : renderer_.update(frame, terminalSize()));
@@ -146,14 +166,16 @@ std::unique_ptr<Terminal> openTerminal() {
   if (fcntl(STDIN_FILENO, F_GETFD) < 0 || fcntl(STDOUT_FILENO, F_GETFD) < 0) {
     return nullptr;
   }
+  // A program started in the background stops here until it is in the foreground. Before that the
+  // modes are those of the shell's line editor, and not the ones to give back.
+  tcdrain(STDIN_FILENO);
   deferSignals();
   termios modes{};
   if (tcgetattr(STDIN_FILENO, &modes) != 0) {
     return std::make_unique<PosixTerminal>(std::nullopt);
   }
   auto terminal = std::make_unique<PosixTerminal>(modes);
-  const termios raw = rawModes(modes);
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
+  if (!setModes(rawModes(modes))) {
     return nullptr;
   }
   return terminal;

@@ -30,6 +30,18 @@ TEST(Renderer, SendsOnlyWhatChangedInAnsiColours) {
   EXPECT_THAT(renderer.update(frame, {30, 100}), HasSubstr("╔"));
 }
 
+TEST(Renderer, GivesTheBlanksOfAWhiteBoxAnInkForTheCursor) {
+  // The second is a row that has scrolled in under a form in black on white.
+  for (const Hue ink : {Hue::Black, Hue::LightGrey}) {
+    Frame frame;
+    Renderer renderer;
+    renderer.update(frame, {});
+    frame.cursor = {6, 5};
+    frame.at({6, 5}) = frame.at({6, 6}) = {' ', {ink, Hue::LightGrey}};
+    EXPECT_EQ(renderer.update(frame, {}), "\033[6;5H\033[0;30;47m  \033[6;5H");
+  }
+}
+
 TEST(Renderer, NeverLetsAStoredByteOutAsAControlCode) {
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t shape = codePage437[byte];

@@ -96,5 +96,55 @@ TEST_F(RealTerminal, AProgramWithoutAnOutputDoesNotStart) {
   EXPECT_FALSE(files.has("STO.nam"));
 }
 
+/// The register as a job of an interactive shell.
+class JobControl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    terminal.tmux("respawn-pane -k -c '" + files.path().string() +
+                  "' env PS1=ready: HISTFILE= bash --norc -i");
+    ASSERT_TRUE(terminal.shows("ready:"));
+    terminal.type("set -b; PATH='" PROGRAM_DIRECTORY "':$PATH; modes=$(stty -g)\n");
+  }
+
+  /// The shell says so when the program has stopped.
+  void stopFromOutside() {
+    terminal.type("sh -c 'echo $$ >process; exec DVCS'\n");
+    ASSERT_TRUE(terminal.shows("(A or D)"));
+    kill(std::stoi(files.read("process")), SIGSTOP);
+    ASSERT_TRUE(terminal.shows("Stopped"));
+  }
+
+  void expectToWorkInTheForeground() {
+    terminal.type("clear; echo \"in $((1 + 1))\"\n");
+    ASSERT_TRUE(terminal.shows("in 2"));
+    terminal.type("fg && [ $(stty -g) = $modes ]; echo \"status $?\"\n");
+    ASSERT_TRUE(terminal.shows("(A or D)"));
+    terminal.type("d");
+    ASSERT_TRUE(terminal.shows("DATABASES"));
+    terminal.type("c\nndogs\n\ni\ny");
+    EXPECT_TRUE(terminal.shows("status 0"));
+  }
+
+  ScratchDirectory files;
+  TmuxSession terminal{"DVCS", files};
+};
+
+TEST_F(JobControl, AProgramThatWasStoppedTakesSingleKeysAgain) {
+  stopFromOutside();
+  expectToWorkInTheForeground();
+}
+
+TEST_F(JobControl, AProgramStartedInTheBackgroundWaitsForTheForeground) {
+  terminal.type("DVCS &\n");
+  ASSERT_TRUE(terminal.shows("Stopped"));
+  expectToWorkInTheForeground();
+}
+
+TEST_F(JobControl, AProgramThatIsStoppedCanBeEnded) {
+  stopFromOutside();
+  terminal.type("kill %1\n");
+  EXPECT_TRUE(terminal.shows("Exit 143"));
+}
+
 }  // namespace
 }  // namespace suite::test
