@@ -1,5 +1,7 @@
 #include "common/pedigree/page_layout.h"
 
+#include <algorithm>
+
 namespace suite {
 namespace {
 
@@ -24,6 +26,12 @@ void printLine(Printer& printer, std::string_view picture, const PageFields& fie
 }
 
 }  // namespace
+
+void PageFields::set(std::string name, std::string_view text) {
+  std::string& field = texts_[std::move(name)];
+  field = text;
+  std::ranges::replace(field, '\0', ' ');
+}
 
 void PageFields::set(char letter, PedigreePosition position, std::string_view text) {
   set(letter + std::to_string(position), text);

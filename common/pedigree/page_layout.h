@@ -22,7 +22,9 @@ using PageLayout = std::span<const std::string_view>;
 /// The texts that fill a `PageLayout`.
 class PageFields {
  public:
-  void set(std::string name, std::string_view text) { texts_[std::move(name)] = text; }
+  /// The NULs of a field that was never filled count as blanks. A printer gives them no width, and
+  /// the rest of the line would slip out of its columns.
+  void set(std::string name, std::string_view text);
 
   /// Sets a field of a pedigree position: 'N' and 4 make `{N4}`.
   void set(char letter, PedigreePosition position, std::string_view text);

@@ -249,10 +249,10 @@ TEST_F(BlankForms, LinedB) {
 }
 // clang-format on
 
-TEST_F(BlankForms, AnAddressNeverSavedPrintsAsNulsInItsColumns) {
+TEST_F(BlankForms, AnAddressNeverSavedLeavesTheRulesInTheirColumns) {
   start(vyk::program());
   type("d\nb\ny\n");
-  EXPECT_EQ(printed().at(53), columns({{7, nuls(25)}, {36, ":"}, {51, ":"}, {77, ": "}}));
+  EXPECT_EQ(printed().at(53), columns({{36, ":"}, {51, ":"}, {77, ": "}}));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(CertificatesPrinting, Vertical) {
   EXPECT_EQ(printed(), page);
 }
 
-TEST_F(CertificatesPrinting, BlankLinesKeepTheirCommasAndWhatIsMissingPrintsAsNuls) {
+TEST_F(CertificatesPrinting, BlankLinesKeepTheirCommasAndWhatIsMissingPrintsAsBlanks) {
   files.write("tit.nam", breeder(1) + breeder(2) + blanks(120));
   open(1);
   type("p\ns\n\n\n\n\nv\ny\n");
@@ -134,8 +134,9 @@ TEST_F(CertificatesPrinting, BlankLinesKeepTheirCommasAndWhatIsMissingPrintsAsNu
   ASSERT_EQ(page.size(), 63U);
   EXPECT_EQ(page[3], blanks(16) + "breeder 2, , ");
   EXPECT_EQ(page[4], blanks(16) + ", " + blanks(30));
-  EXPECT_EQ(page[6], "       OWNER: " + nuls(30));
-  EXPECT_EQ(page[19], blanks(83) + nuls(30));
+  EXPECT_EQ(page[6], "       OWNER: " + blanks(30));
+  EXPECT_EQ(page[7], blanks(16) + ", , ");
+  EXPECT_EQ(page[19], blanks(83 + 30));
 }
 
 TEST_F(CertificatesPrinting, TheOwnerIsSavedBeforeItsQuestionAndNAsksFromTheTop) {

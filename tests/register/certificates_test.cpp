@@ -210,5 +210,14 @@ TEST_F(RegisterCertificates, TheOwnersFifthAddressLineIsLeftAsItWas) {
   EXPECT_FALSE(files.has("LPT1"));
 }
 
+TEST_F(RegisterCertificates, WithoutAddressesTheAncestorsKeepTheirColumns) {
+  files.write("tit.nam", "");
+  open(fullPedigree());
+  type("h\n1\nc\ns\ny");
+  EXPECT_EQ(printed().at(8), columns({{93, name(8)}, {133, registration(16)}}));
+  EXPECT_EQ(printed().at(10), columns({{55, name(4)}, {132, "_" + registration(17)}}));
+  EXPECT_EQ(files.read("tit.nam"), "");
+}
+
 }  // namespace
 }  // namespace suite::test
