@@ -56,12 +56,11 @@ NamesScreen listNames(Console& console, const NamesFile& names) {
 
 NamesScreen indexOfNames(Console& console, const NamesFile& names) {
   console.paragraph(Blanks{30}, "INDEX OF NAMES");
-  const RecordRange range = askNamesRange(console, "End with name/address number ", names.count());
-  // The records beyond the count all have the same empty name, and each would list all the others.
-  const int last = std::min(range.last.whole(), names.count());
+  const RecordRange range =
+      askNamesRange(console, "End with name/address number ", names.count()).within(names.count());
   console.clear();
   console.line("INDEXING: please wait...");
-  const IndexSort sort{names, &NamesRecord::lastName, {range.first, last}, last};
+  const IndexSort sort{names, &NamesRecord::lastName, range, range.last.whole()};
 
   console.clear();
   console.paragraph(Blanks{20}, "INDEX of NAMES and RECORD NUMBERS");

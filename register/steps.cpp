@@ -31,10 +31,11 @@ AffixQuery askForAffix(Register& run, std::string_view heading) {
 
 IndexSort askAndSortIndex(Register& run, std::string_view countLabel) {
   Console& console = run.console;
-  console.paragraph(countLabel, run.animals.count());
-  const RecordRange range = askRange(console, "   Commence with record No. ",
-                                     "   End with record No. ", run.animals.count())
-                                .rounded();
+  const int count = run.animals.count();
+  console.paragraph(countLabel, count);
+  const RecordRange range =
+      askRange(console, "   Commence with record No. ", "   End with record No. ", count)
+          .within(count);
   console.line();
   console.line("   Please wait");
   IndexSort sort{run.animals, &IndividualRecord::name, range, range.last.whole()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 
 #include "common/records/fields.h"
@@ -27,6 +28,10 @@ struct RecordRange {
 
   /// The same range with both ends rounded.
   RecordRange rounded() const { return {first.whole(), last.whole()}; }
+
+  /// Rounded, and no further than record `count`. An index needs this: the records beyond the count
+  /// all have the same empty name, and each of them would list all the others.
+  RecordRange within(int count) const { return {first.whole(), std::min(last.whole(), count)}; }
 
   class Iterator {
    public:

@@ -116,6 +116,15 @@ TEST_F(RegisterLists, TheIndexListsEveryHolderOfANameForEachOfThem) {
   EXPECT_EQ(prompt(), "No. of individual to be checked ");
 }
 
+TEST_F(RegisterLists, TheIndexStopsAtTheLastRecord) {
+  const std::string question = "\nReturn to Options or select an Individual (O or I)";
+  open({{"Rex"}, {"Bella"}});
+  type("e\n1\n999\n");
+  EXPECT_THAT(screen(), EndsWith("Etc.\n\n 2       Bella\n 1       Rex\n" + question));
+  type("oe\n3\n999\n");
+  EXPECT_THAT(screen(), EndsWith("Etc.\n\n" + question));
+}
+
 TEST_F(RegisterLists, DuplicationListsEachPairOnceAndNineToAPage) {
   std::vector<Animal> animals(7, {"Rex"});
   animals[2].name = "rex";

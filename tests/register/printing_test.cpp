@@ -68,7 +68,7 @@ TEST_F(RegisterPrinting, EverySheetOfTheAffixListHolds60Lines) {
   EXPECT_EQ(printed(), sheets(36, "LIST of AFFFIXES or PREFIXES", 61, 121));
 }
 
-TEST_F(RegisterPrinting, TheIndexPrintsZeroRecordsAsNulsAndPausesAfter60Lines) {
+TEST_F(RegisterPrinting, TheIndexStopsAtTheLastRecordAndPausesAfter60Lines) {
   open({{"b"}, {"A"}});
   type("g\nd\n1\n3\n");
   EXPECT_EQ(screen(), "\n\nReady to print (Y or N)");
@@ -78,11 +78,11 @@ TEST_F(RegisterPrinting, TheIndexPrintsZeroRecordsAsNulsAndPausesAfter60Lines) {
       printed(),
       (Lines{columns({{6, "* * * DROVANTIC * * *"}, {38, "INDEX of STOCK"}}), "",
              columns({{6, "Record"}, {24, "Name"}, {48, "Registration - Breed - Etc."}}), "",
-             columns({{7, "3"}, {15, nuls(30)}, {48, nuls(30)}}),
              columns({{7, "2"}, {15, pad("A", 63)}}), columns({{7, "1"}, {15, pad("b", 63)}})}));
-  type("\ng\nd\n1\n10\ny");
+  open(dogs(61));
+  type("g\nd\n1\n61\ny");
   EXPECT_EQ(screen(), "\nInsert paper - Press Enter to continue");
-  EXPECT_EQ(printed().size(), 7 + 64U);
+  EXPECT_EQ(printed().size(), 6 + 64U);
 }
 
 TEST_F(RegisterPrinting, APrinterFaultIsNeverReportedAsComplete) {
