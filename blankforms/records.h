@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "common/records/record_file.h"
 
 namespace suite::vyk {
@@ -17,7 +15,7 @@ struct AddressRecord {
 static_assert(sizeof(AddressRecord) == 125);
 
 /// It holds the one record, and is open only while a screen uses it.
-inline constexpr std::string_view addressFileName = "address";
+inline constexpr FixedFileName addressFileName = "address";
 
 using AddressFile = RecordFile<AddressRecord>;
 

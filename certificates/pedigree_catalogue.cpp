@@ -8,6 +8,9 @@
 namespace suite::zbl {
 namespace {
 
+// Not a slip for "ZBL.nam": existing directories hold the catalogue under this name.
+constexpr FixedFileName catalogueName = "VYK.nam";
+
 /// Asks until the number names one of `count` entries. Nothing for 0 or Enter alone.
 std::optional<int> askEntry(Console& console, std::string_view prompt, int count) {
   for (float typed = 0; (typed = askNumber(console, prompt)) != 0;) {
@@ -57,6 +60,7 @@ UserPath askName(Console& console, std::string_view prompt, int boxRow) {
 /// A name that does not open never reaches the catalogue.
 Database<PedigreeEntry> openAsEntry(Disk& disk, Catalogue catalogue, int number,
                                     const UserPath& path) {
+  requireUnclaimed(disk, path, DataKind{catalogueName});
   PedigreeFile pedigree{disk, path};
   catalogue.write(number, {path});
   return {std::move(catalogue), path, std::move(pedigree)};
@@ -65,8 +69,7 @@ Database<PedigreeEntry> openAsEntry(Disk& disk, Catalogue catalogue, int number,
 }  // namespace
 
 Database<PedigreeEntry> pedigreeCatalogue(Console& console, Disk& disk) {
-  // Not a slip for "ZBL.nam": existing directories hold the catalogue under this name.
-  Catalogue catalogue{disk, "VYK.nam"};
+  Catalogue catalogue{disk, catalogueName};
   const int count = catalogue.count();
   for (;;) {
     if (const std::optional<UserPath> path = selectFromList(console, catalogue)) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "common/records/record_file.h"
 
 namespace suite::qml {
@@ -16,7 +14,7 @@ static_assert(sizeof(PedigreeListEntry) == 34);
 
 /// The working list. Its last individual is the one that is examined.
 using PedigreeList = RecordFile<PedigreeListEntry>;
-inline constexpr std::string_view pedigreeListName = "AAAAA";
+inline constexpr FixedFileName pedigreeListName = "AAAAA";
 inline constexpr int longestList = 200;
 
 /// The saved figures of one individual. The three real numbers are fractions, not percentages.

@@ -9,7 +9,9 @@
 namespace suite::ksmy {
 namespace {
 
-constexpr std::string_view catalogueName = "KSM.nam";
+constexpr FixedFileName catalogueName = "KSM.nam";
+constexpr DataKind recordsKind{catalogueName, 0};
+constexpr DataKind stockKind{catalogueName, 1};
 constexpr std::string_view betweenTheNames = "    * * * * *";
 
 void startScreen(Console& console, std::string_view heading) {
@@ -41,15 +43,16 @@ std::optional<int> renamePair(Console& console, Disk& disk, PairCatalogue& catal
   if (!number) {
     return std::nullopt;
   }
-  const auto rename = [&](FieldOf<PairEntry, UserPath> path, const NameQuestion& question) {
+  const auto rename = [&](FieldOf<PairEntry, UserPath> path, DataKind kind,
+                          const NameQuestion& question) {
     const UserPath newPath = question.askInPlaceOf(console, catalogue.read(*number).*path);
-    renameDatabase(disk, catalogue, *number, path, newPath);
+    renameDatabase(disk, catalogue, *number, path, kind, newPath);
   };
-  rename(&PairEntry::recordsPath,
+  rename(&PairEntry::recordsPath, recordsKind,
          {"    Enter new name for Records database as Drive:\\Path\\Name:", boxOnRow(11)});
   console.line();
   console.line(betweenTheNames);
-  rename(&PairEntry::stockPath,
+  rename(&PairEntry::stockPath, stockKind,
          {"    Enter new name for Stock database as Drive:\\Path\\Name:", boxOnRow(21)});
   return number;
 }
@@ -72,13 +75,16 @@ DatabasePair createPair(Console& console, Disk& disk) {
   // Any other answer makes a directory, even "no".
   if (toLower(askText(console, directory.question)) != "n") {
     startScreen(console, heading);
-    disk.makeDirectory(directory.name.ask(console));
+    makeDirectory(disk, directory.name.ask(console));
   }
   startScreen(console, heading);
   PairCatalogue catalogue{disk, catalogueName};
+  const PairEntry entry = askNewPaths(console);
+  requireUnclaimed(disk, entry.recordsPath, recordsKind);
+  requireUnclaimed(disk, entry.stockPath, stockKind);
   // Entries can never be removed, so a pair gets one only when both of its files have opened.
-  DatabasePair pair = openPair(disk, std::move(catalogue), askNewPaths(console));
-  pair.catalogue.append(pair.entry);
+  DatabasePair pair = openPair(disk, std::move(catalogue), entry);
+  pair.catalogue.append(entry);
   return pair;
 }
 
@@ -86,7 +92,7 @@ DatabasePair createPair(Console& console, Disk& disk) {
 
 DatabasePair chooseDatabases(Console& console, Disk& disk) {
   enum class Item { Select, Rename, Create };
-  OptionBar bar = DatabasesMenu{}.bar;
+  OptionBar bar = databasesBar();
   bar.items.front() = "Databases";
   for (;;) {
     console.clear();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/console/colours.h"
+#include "common/records/file_names.h"
 
 namespace suite::reader {
 
@@ -11,7 +12,7 @@ namespace suite::reader {
 struct Build {
   std::string_view deliverable;
   std::string_view module;
-  std::string_view manualFile;
+  FixedFileName manualFile;
   /// The manual's name on the print screen. A viewer has none: it has no menus and cannot print.
   std::optional<std::string_view> title;
   /// The lines that the table has room for before it must grow.

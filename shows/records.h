@@ -28,8 +28,8 @@ struct ShowRecord {
 static_assert(sizeof(ShowRecord) == 2926);
 
 // Both files are open only while a screen uses them.
-inline constexpr std::string_view namesFileName = "plqlist.dat";
-inline constexpr std::string_view pagesFileName = "showbase.dat";
+inline constexpr FixedFileName namesFileName = "plqlist.dat";
+inline constexpr FixedFileName pagesFileName = "showbase.dat";
 
 using NamesFile = RecordFile<ShowNameRecord>;
 using PagesFile = RecordFile<ShowRecord>;

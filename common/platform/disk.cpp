@@ -118,6 +118,15 @@ std::string Disk::readAll(std::string_view name) {
   return bytes;
 }
 
+bool Disk::isSameFile(std::string_view name, std::string_view other) const {
+  const HostPath path = find(name);
+  try {
+    return path.isSameFileAs(findHostPath(home_, other));
+  } catch (const FatalError&) {
+    return false;
+  }
+}
+
 void Disk::rename(std::string_view from, std::string_view to) {
   const HostPath source = find(from);
   const HostPath target = find(to);

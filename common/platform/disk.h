@@ -45,6 +45,12 @@ class Disk {
   /// The whole of a file that must exist and is only read.
   std::string readAll(std::string_view name);
 
+  bool hasFile(std::string_view name) const { return find(name).isFile(); }
+
+  /// Whether `name` leads to the file that `other` does, by any spelling or link. The file need not
+  /// exist yet. `other` may be any text, such as a damaged catalogue entry.
+  bool isSameFile(std::string_view name, std::string_view other) const;
+
   /// Never replaces a file, and never moves one that is open.
   void rename(std::string_view from, std::string_view to);
 

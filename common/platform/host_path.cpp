@@ -3,9 +3,11 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,30 @@ bool startsWithDrive(std::string_view path) {
   return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
 }
 
+/// Where the links from `path` end, whether or not anything is there.
+HostPath behindLinks(HostPath path) {
+  constexpr int mostLinks = 40;
+  char target[PATH_MAX];
+  for (int followed = 0; followed < mostLinks; ++followed) {
+    const ssize_t length = readlink(path.full().c_str(), target, sizeof target);
+    if (length <= 0) {
+      break;
+    }
+    const std::string full =
+        (target[0] == '/' ? "" : path.directory + '/') + std::string(target, length);
+    const std::size_t slash = full.rfind('/');
+    path = {full.substr(0, slash), full.substr(slash + 1)};
+  }
+  return path;
+}
+
+bool existAsOne(const std::string& path, const std::string& other) {
+  struct stat first = {};
+  struct stat second = {};
+  return stat(path.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 }  // namespace
 
 bool HostPath::exists() const {
@@ -58,8 +84,23 @@ bool HostPath::exists() const {
   return lstat(full().c_str(), &status) == 0;
 }
 
+bool HostPath::isFile() const {
+  struct stat status = {};
+  return stat(full().c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool HostPath::namesPrinter() const {
   return sameButForCase(name, printerName.data());
+}
+
+bool HostPath::isSameFileAs(const HostPath& other) const {
+  const HostPath first = behindLinks(*this);
+  const HostPath second = behindLinks(other);
+  if (first.exists() || second.exists()) {
+    return existAsOne(first.full(), second.full());
+  }
+  return sameButForCase(first.name, second.name.c_str()) &&
+         existAsOne(first.directory + '/', second.directory + '/');
 }
 
 HostPath findHostPath(const std::string& home, std::string_view typed) {

@@ -16,7 +16,12 @@ struct HostPath {
   std::string full() const { return directory + '/' + name; }
   /// A link counts even when it leads nowhere.
   bool exists() const;
+  /// Whether it is a plain file, or a link to one.
+  bool isFile() const;
   bool namesPrinter() const;
+
+  /// Whether both lead to one file, or will once it has been created.
+  bool isSameFileAs(const HostPath& other) const;
 };
 
 /// Maps "Drive:\Path\Name". Both \ and / separate. Drive C: is `home`; any other drive is the

@@ -6,9 +6,6 @@
 
 namespace suite {
 
-/// "Drive:\Path\Name", as the user typed it.
-using UserPath = FixedText<30>;
-
 struct CatalogueEntry {
   UserPath path;
 
@@ -28,11 +25,12 @@ struct Database {
   RecordFile<Record> records;
 };
 
-/// Renames the file that the field `path` of entry `number` names, and the entry with it. When the
-/// file cannot be renamed, the entry is put back.
+/// Renames the file of `kind` that the field `path` of entry `number` names, and the entry with it.
+/// When the file cannot be renamed, the entry is put back.
 template <class Entry>
 void renameDatabase(Disk& disk, RecordFile<Entry>& catalogue, int number,
-                    FieldOf<Entry, UserPath> path, const UserPath& newPath) {
+                    FieldOf<Entry, UserPath> path, DataKind kind, const UserPath& newPath) {
+  requireUnclaimed(disk, newPath, kind);
   const Entry before = catalogue.read(number);
   Entry after = before;
   after.*path = newPath;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "common/records/record_file.h"
 
 namespace suite {
@@ -18,7 +16,7 @@ struct NameAddressRecord {
 static_assert(sizeof(NameAddressRecord) == 180);
 
 /// The one file that two programs share. It is open only while one of them uses it.
-inline constexpr std::string_view nameAddressFileName = "tit.nam";
+inline constexpr FixedFileName nameAddressFileName = "tit.nam";
 inline constexpr int breederRecordNo = 1;
 inline constexpr int ownerRecordNo = 2;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/platform/disk.h"
+#include "common/records/file_names.h"
 #include "common/records/record_number.h"
 
 namespace suite {
@@ -23,7 +24,8 @@ class RecordFile {
   explicit RecordFile(File file) : file_(std::move(file)) {}
 
   /// A file that is missing is created empty.
-  RecordFile(Disk& disk, std::string_view name) : RecordFile(disk.open(name)) {}
+  RecordFile(Disk& disk, FixedFileName name) : RecordFile(disk.open(name)) {}
+  RecordFile(Disk& disk, const UserPath& path) : RecordFile(disk.open(path)) {}
 
   /// A last record that is cut short counts, so that the next one added does not overwrite it.
   int count() const { return static_cast<int>((file_.size() + length - 1) / length); }

@@ -6,6 +6,15 @@
 
 namespace suite {
 
+OptionBar databasesBar() {
+  return {.heading = "DATABASES",
+          .items = {"Select database", "Rename database", "Create database"},
+          .itemWidth = 19,
+          .boxRows = {7, 17},
+          .headingAt = {8, 37},
+          .firstItemAt = {12, 32}};
+}
+
 DatabasesMenu::Choice DatabasesMenu::choose(Console& console, Disk& disk) const {
   enum class Item { Select, Rename, Create };
   for (;;) {
@@ -50,7 +59,7 @@ std::optional<UserPath> DatabasesMenu::rename(Console& console, Disk& disk,
     return std::nullopt;
   }
   const UserPath path = newName.askInPlaceOf(console, catalogue.read(*number).path);
-  renameDatabase(disk, catalogue, *number, &CatalogueEntry::path, path);
+  renameDatabase(disk, catalogue, *number, &CatalogueEntry::path, {catalogueName}, path);
   return path;
 }
 
@@ -63,7 +72,7 @@ void DatabasesMenu::offerDirectory(Console& console, Disk& disk) const {
   console.clear();
   console.emptyLines(directory.topMargin);
   console.paragraph(directory.caution);
-  disk.makeDirectory(directory.name.ask(console));
+  makeDirectory(disk, directory.name.ask(console));
   console.line();
   waitForEnter(console, "    Directory established - press ENTER to continue ");
 }
@@ -74,6 +83,7 @@ DatabasesMenu::Choice DatabasesMenu::create(Console& console, Disk& disk) const 
   Catalogue catalogue{disk, catalogueName};
   console.line();
   const UserPath path{newDatabase.ask(console)};
+  requireUnclaimed(disk, path, DataKind{catalogueName});
   // Entries can never be removed, so a path that does not open must not get one.
   File file = disk.open(path);
   catalogue.append({path});

@@ -9,6 +9,9 @@
 
 namespace suite {
 
+/// Select, Rename and Create, as most of the programs show them.
+OptionBar databasesBar();
+
 /// Selects, renames or creates a database. The members are what differs between the programs.
 struct DatabasesMenu {
   struct ListHeading {
@@ -26,15 +29,10 @@ struct DatabasesMenu {
     NameQuestion name{"    Enter name for directory as Drive:\\Name", boxOnRow(7, 10)};
   };
 
-  std::string_view catalogueName;
+  FixedFileName catalogueName;
   /// Stands over the bar, from column 33.
   std::string_view title;
-  OptionBar bar{.heading = "DATABASES",
-                .items = {"Select database", "Rename database", "Create database"},
-                .itemWidth = 19,
-                .boxRows = {7, 17},
-                .headingAt = {8, 37},
-                .firstItemAt = {12, 32}};
+  OptionBar bar = databasesBar();
   ListHeading listHeading;
   EntryQuestion selectNumber;
   EntryQuestion renameNumber;

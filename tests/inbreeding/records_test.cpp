@@ -133,7 +133,7 @@ TEST_F(SavedRecords, AfterARenameTheRecordGoesUnderTheNewName) {
 TEST_F(SavedRecords, NothingIsSavedIntoTheListThatExitDeletes) {
   saveOver("1");
   type("c\nnaaaaa\n\n");
-  expectFatalError("File already open", "QML");
+  expectFatalError("File already exists", "QML");
   EXPECT_EQ(files.read("AAAAA"), fullSibMating());
 }
 

@@ -121,7 +121,7 @@ TEST_F(RegisterStart, RenameMovesTheFileWithItsEntryOrNeither) {
 
 TEST_F(RegisterStart, APathThatDoesNotOpenGetsNoEntry) {
   const std::pair<std::string, std::string> cases[] = {
-      {"A:\\DOGS", "Path not found"}, {"", "Bad file name"}, {"sto.nam", "File already open"}};
+      {"A:\\DOGS", "Path not found"}, {"", "Bad file name"}, {"sto.nam", "File already exists"}};
   for (const auto& [path, message] : cases) {
     start(dvcs::program());
     type("dc\nn" + path + "\n\n");

@@ -64,7 +64,7 @@ TEST(IndexSort, GivesTheGroupsOfAnExchangeSortAndAScanForEachName) {
     const float last = static_cast<float>(random() % 120) / 4 - 1;
     const int searched = static_cast<int>(random() % 30);
 
-    const RecordFile<Named> file{disk, "data"};
+    const RecordFile<Named> file{disk.open("data")};
     const IndexSort sort{file, &Named::name, {RecordNumber{first}, RecordNumber{last}}, searched};
     Groups groups;
     sort.forEachGroup(

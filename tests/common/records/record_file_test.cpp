@@ -24,7 +24,7 @@ class RecordFileTest : public ::testing::Test {
 };
 
 TEST_F(RecordFileTest, StoresFieldsAsPaddedTextAndLittleEndianNumbers) {
-  RecordFile<Sample> file{disk, "data"};
+  RecordFile<Sample> file{disk.open("data")};
   Sample sample;
   sample.name = "ab";
   sample.number = -2;
@@ -43,7 +43,7 @@ TEST_F(RecordFileTest, StoresFieldsAsPaddedTextAndLittleEndianNumbers) {
 
 TEST_F(RecordFileTest, AShortLastRecordCountsAndIsNotOverwritten) {
   files.write("data", "one " + nuls(6) + "tw");
-  RecordFile<Sample> file{disk, "data"};
+  RecordFile<Sample> file{disk.open("data")};
   EXPECT_EQ(file.count(), 2);
   EXPECT_EQ(file.read(2).name.view(), "tw" + nuls(2));
   file.append({.name = FixedText<4>{"new"}});
@@ -57,7 +57,7 @@ TEST_F(RecordFileTest, AScanStepsFromItsFirstNumberAndRoundsHalvesToEven) {
     bytes += blanks(4) + int16(number) + nuls(4);
   }
   files.write("data", bytes);
-  const RecordFile<Sample> file{disk, "data"};
+  const RecordFile<Sample> file{disk.open("data")};
 
   std::vector<int> found;
   for (const auto& [number, sample] : file.scan({RecordNumber{1.5F}, 5})) {
