@@ -17,9 +17,10 @@ std::string shellOutput(const std::string& command) {
 }
 
 TmuxSession::TmuxSession(std::string_view program, const ScratchDirectory& directory, int rows) {
-  server_.write("settings", "set -g status off\n");
   server_.write("start", R"sh(
     cd "$1"
+    # The leak check at exit can spin for ever when the terminal is closed during it.
+    export ASAN_OPTIONS=detect_leaks=0
     modes=$(stty -g)
     sh -c 'echo $$ >"$1"; exec "$2"' - "$(dirname "$0")/process" "$2"
     status=$?
@@ -27,10 +28,19 @@ TmuxSession::TmuxSession(std::string_view program, const ScratchDirectory& direc
     printf 'exit status %s' $status
     sleep 300
   )sh");
-  const std::string folder = server_.path();
-  tmux("-f '" + folder + "/settings' new-session -d -x 80 -y " + std::to_string(rows) + " sh '" +
-       folder + "/start' '" + directory.path().string() + "' '" PROGRAM_DIRECTORY "/" +
-       std::string{program} + "'");
+  startSession(rows, "sh '" + (server_ / "start").string() + "' '" + directory.path().string() +
+                         "' '" PROGRAM_DIRECTORY "/" + std::string{program} + "'");
+}
+
+TmuxSession::TmuxSession(const ScratchDirectory& directory) {
+  startSession(25,
+               "-c '" + directory.path().string() + "' env PS1=ready: HISTFILE= bash --norc -i");
+}
+
+void TmuxSession::startSession(int rows, const std::string& command) {
+  server_.write("settings", "set -g status off\n");
+  tmux("-f '" + (server_ / "settings").string() + "' new-session -d -x 80 -y " +
+       std::to_string(rows) + ' ' + command);
 }
 
 TmuxSession::~TmuxSession() {

@@ -17,6 +17,8 @@ std::string shellOutput(const std::string& command);
 class TmuxSession {
  public:
   TmuxSession(std::string_view program, const ScratchDirectory& directory, int rows = 25);
+  /// An interactive shell in place of a program. Its prompt is "ready:".
+  explicit TmuxSession(const ScratchDirectory& directory);
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
   ~TmuxSession();
@@ -36,6 +38,8 @@ class TmuxSession {
   std::string tmux(const std::string& command);
 
  private:
+  void startSession(int rows, const std::string& command);
+
   ScratchDirectory server_;
 };
 

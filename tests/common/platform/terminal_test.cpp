@@ -100,8 +100,6 @@ TEST_F(RealTerminal, AProgramWithoutAnOutputDoesNotStart) {
 class JobControl : public ::testing::Test {
  protected:
   void SetUp() override {
-    terminal.tmux("respawn-pane -k -c '" + files.path().string() +
-                  "' env PS1=ready: HISTFILE= bash --norc -i");
     ASSERT_TRUE(terminal.shows("ready:"));
     terminal.type("set -b; PATH='" PROGRAM_DIRECTORY "':$PATH; modes=$(stty -g)\n");
   }
@@ -126,7 +124,7 @@ class JobControl : public ::testing::Test {
   }
 
   ScratchDirectory files;
-  TmuxSession terminal{"DVCS", files};
+  TmuxSession terminal{files};
 };
 
 TEST_F(JobControl, AProgramThatWasStoppedTakesSingleKeysAgain) {
