@@ -16,11 +16,11 @@ void retypeBreeder(Console& console, Disk& disk) {
   console.line("Not more than 25 characters for each of five lines");
 
   AddressRecord breeder = file.read(1);
-  showAndRetype(console, 18, "Name: ", breeder.name);
-  showAndRetype(console, 19, "Address: ", breeder.address1);
-  showAndRetype(console, 20, "         ", breeder.address2);
-  showAndRetype(console, 21, "         ", breeder.address3);
-  showAndRetype(console, 22, "         ", breeder.address4);
+  showAndRetype(console, 18, "Name: ", breeder.name, EntryKind::TextOrBlanks);
+  showAndRetype(console, 19, "Address: ", breeder.address1, EntryKind::TextOrBlanks);
+  showAndRetype(console, 20, "         ", breeder.address2, EntryKind::TextOrBlanks);
+  showAndRetype(console, 21, "         ", breeder.address3, EntryKind::TextOrBlanks);
+  showAndRetype(console, 22, "         ", breeder.address4, EntryKind::TextOrBlanks);
   file.write(1, breeder);
 }
 

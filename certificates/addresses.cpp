@@ -11,7 +11,7 @@ bool retypeAndConfirm(Console& console, Disk& disk, int recordNo, int top) {
   console.at({top, 1}).line("Please answer the following exactly as you would wish these to");
   console.paragraph("appear on the pedigree.");
   console.line("Six lines of not more than 30 characters.");
-  retypeNameAndAddress(console, disk, recordNo, top + 6, EntryKind::Text);
+  retypeNameAndAddress(console, disk, recordNo, top + 6, EntryKind::TextOrBlanks);
   console.line();
   return askLetter(console, "Correct? (Y or N) ") != 'n';
 }

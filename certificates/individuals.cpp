@@ -12,6 +12,23 @@ namespace {
 constexpr std::string_view columnHeads =
     " No.                  Individual              Registration - Breed No. - Etc";
 
+/// The next boxes cannot be left without overwriting their position. So where that holds something
+/// only Y goes on; elsewhere anything but N does.
+bool askForAnother(Console& console, bool nextIsFilled) {
+  constexpr std::string_view prompt = "Enter another individual (Y or N) ";
+  for (;;) {
+    const Frame before = console.at({12, 1}).frame();
+    const char answer = askLetter(console, prompt);
+    if (answer == 'n') {
+      return false;
+    }
+    console.rewriteLine(before, prompt);
+    if (answer == 'y' || !nextIsFilled) {
+      return true;
+    }
+  }
+}
+
 std::optional<RecordNumber> askPosition(Console& console) {
   const auto drawHead = [&] {
     console.clear();
@@ -42,15 +59,13 @@ void enterIndividuals(Console& console, PedigreeFile& pedigree) {
     box.fill(console, {10, 13}, entry.name);
     box.fill(console, {10, 47}, entry.registration);
     pedigree.write(position, entry);
-    console.line();
-    if (askLetter(console, "Enter another individual (Y or N) ") == 'n') {
+    const bool nextIsFilled = position < lastPosition && !pedigree.read(position + 1).isEmpty();
+    if (!askForAnother(console, nextIsFilled)) {
       break;
     }
     console.at({10, 13}).line(Blanks{30}, Column{47}, Blanks{30});
-    console.at({12, 35}).line(Blanks{5});
   }
-  console.emptyLines(2);
-  waitForEnter(console, "Entering complete.  Press Enter to return to OPTIONS ");
+  waitForEnter(console.at({15, 1}), "Entering complete.  Press Enter to return to OPTIONS ");
 }
 
 void checkIndividuals(Console& console, PedigreeFile& pedigree) {

@@ -7,6 +7,8 @@ namespace suite::zbl {
 struct PedigreeEntry {
   FixedText<30> name;
   FixedText<30> registration;
+
+  bool isEmpty() const { return name.isEmpty() && registration.isEmpty(); }
 };
 static_assert(sizeof(PedigreeEntry) == 60);
 

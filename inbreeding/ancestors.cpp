@@ -27,8 +27,8 @@ PedigreeListEntry askEntry(Console& console, int number) {
   console.at({11, 4}).print(number);
   EntryField{}.fill(console, {11, 14}, entry.name);
   console.showCursor();
-  entry.sireNo = askWholeNumber(console.at({11, 52}));
-  entry.damNo = askWholeNumber(console.at({11, 64}));
+  entry.sireNo = askWholeNumber(console, {11, 52});
+  entry.damNo = askWholeNumber(console, {11, 64});
   return entry;
 }
 

@@ -63,7 +63,7 @@ MatingRecord enterMating(Console& console) {
   formBox.fill(console, {7, 13}, mating.damId);
   formBox.fill(console, {8, 13}, mating.born);
   console.at({9, 13}).line(Blanks{2});
-  mating.number = askWholeNumber(console.at({9, 13}));
+  mating.number = askWholeNumber(console, {9, 13});
   for (int slot = 0; slot < youngSlots; ++slot) {
     formBox.fill(console, {10 + slot, 13}, mating.young[slot]);
   }

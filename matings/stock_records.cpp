@@ -34,9 +34,9 @@ StockRecord enterIndividual(Console& console) {
   formBox.fill(console, {13, 16}, animal.sireId);
   formBox.fill(console, {14, 16}, animal.dam);
   formBox.fill(console, {15, 16}, animal.damId);
-  animal.individualNo = askWholeNumber(console.at({16, 16}));
-  animal.sireNo = askWholeNumber(console.at({17, 16}));
-  animal.damNo = askWholeNumber(console.at({18, 16}));
+  animal.individualNo = askWholeNumber(console, {16, 16});
+  animal.sireNo = askWholeNumber(console, {17, 16});
+  animal.damNo = askWholeNumber(console, {18, 16});
   enterNotes(console, 20, animal.notes);
   return animal;
 }

@@ -72,9 +72,9 @@ void enterAllButName(Console& console, IndividualRecord& animal) {
   box.fill(console, {13, 8}, animal.title);
   box.fill(console, {13, 37}, animal.sex);
   box.fill(console, {13, 62}, animal.born);
-  animal.individualNo = askWholeNumber(console.at({16, 19}));
-  animal.sireNo = askWholeNumber(console.at({16, 43}));
-  animal.damNo = askWholeNumber(console.at({16, 67}));
+  animal.individualNo = askWholeNumber(console, {16, 19});
+  animal.sireNo = askWholeNumber(console, {16, 43});
+  animal.damNo = askWholeNumber(console, {16, 67});
 }
 
 std::optional<RecordNumber> findName(const Animals& animals, const FixedText<30>& name) {

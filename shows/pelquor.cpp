@@ -32,16 +32,12 @@ void showPageHead(Console& console, const ShowNameRecord& animal) {
                  Column{45}, "Judge", Column{60}, "Award");
 }
 
-void showLine(Console& console, const ShowRecord& page, const Half& half, int line) {
-  console.at({half.rowOf(line), 1})
-      .line(fitted(std::to_string(line), labelWidth), page.resultLines[line - 1]);
-}
-
 void showHalf(Console& console, const ShowRecord& page, const Half& half) {
   console.setWindow(half.window);
   console.clear();
   for (int line = half.firstLine; line <= half.lastLine(); ++line) {
-    showLine(console, page, half, line);
+    console.at({half.rowOf(line), 1})
+        .line(fitted(std::to_string(line), labelWidth), page.resultLines[line - 1]);
   }
 }
 
@@ -49,21 +45,15 @@ void showHalf(Console& console, const ShowRecord& page, const Half& half) {
 bool retypeHalf(Console& console, ShowRecord& page, const Half& half) {
   showHalf(console, page, half);
   for (int line = half.firstLine; line <= half.lastLine(); ++line) {
-    const int row = half.rowOf(line);
-    // Typing that ran over from a row above, and was rubbed out again, has blanked this one.
-    showLine(console, page, half, line);
-    const std::string answer = askText(console.at({row, labelWidth + 1}), {}, EntryKind::WholeLine);
+    FormEntry entry{console, {half.rowOf(line), labelWidth + 1}, ResultLine::width};
+    const std::string answer = entry.askText(EntryKind::WholeLine);
     if (answer == leaveUnsaved) {
       return false;
     }
     if (!answer.empty()) {
       page.resultLines[line - 1] = answer;
     }
-    // Too long an answer covers the rows below, and may scroll the lines away from their rows. One
-    // that just fills its row may have been rubbed back from there.
-    if (std::ssize(answer) >= ResultLine::width || console.cursor().row != row + 1) {
-      showHalf(console, page, half);
-    }
+    entry.settle(answer);
   }
   return true;
 }

@@ -44,6 +44,13 @@ void Console::rubOut(int cells) {
   }
 }
 
+void Console::rewriteLine(const Frame& before, std::string_view text) {
+  frame_.rows = before.rows;
+  frame_.cursor = before.cursor;
+  fillCells(text);
+  nextRow();
+}
+
 Key Console::waitForKey() {
   for (;;) {
     if (const auto key = untrappedKey()) {
@@ -67,13 +74,7 @@ void Console::waitForAnyKey() {
 }
 
 void Console::write(std::string_view text) {
-  for (const char glyph : text) {
-    if (frame_.cursor.column > screenColumns) {
-      nextRow();
-    }
-    frame_.at(frame_.cursor) = {glyph, colour_};
-    ++frame_.cursor.column;
-  }
+  fillCells(text);
   terminal_.transcribe(text);
   transcriptInLine_ = transcriptInLine_ || !text.empty();
 }
@@ -89,6 +90,16 @@ void Console::moveToColumn(int column) {
 void Console::endLine() {
   nextRow();
   breakTranscript();
+}
+
+void Console::fillCells(std::string_view text) {
+  for (const char glyph : text) {
+    if (frame_.cursor.column > screenColumns) {
+      nextRow();
+    }
+    frame_.at(frame_.cursor) = {glyph, colour_};
+    ++frame_.cursor.column;
+  }
 }
 
 void Console::nextRow() {

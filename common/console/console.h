@@ -59,6 +59,12 @@ class Console final : public TextOutput {
   /// without moving on.
   void rubOut(int cells = 1);
 
+  const Frame& frame() const { return frame_; }
+
+  /// Takes back all that has been written since the screen was `before`, and ends the line with
+  /// `text` in its place. The transcript stays as it is.
+  void rewriteLine(const Frame& before, std::string_view text = {});
+
   /// The next key. A trapped Esc acts at once.
   Key waitForKey();
 
@@ -79,6 +85,7 @@ class Console final : public TextOutput {
   void moveToColumn(int column) override;
   void endLine() override;
 
+  void fillCells(std::string_view text);
   void nextRow();
   void blankRow(int row);
   void breakTranscript();

@@ -41,6 +41,11 @@ class FixedText {
 
   std::string_view trimmed() const { return withoutTrailingBlanks(view()); }
 
+  /// Whether it was never filled, or holds only blanks.
+  bool isEmpty() const {
+    return std::ranges::all_of(bytes_, [](char byte) { return byte == ' ' || byte == '\0'; });
+  }
+
   bool operator==(const FixedText&) const = default;
 
  private:
@@ -63,6 +68,9 @@ inline int roundToWhole(float value) {
 /// A signed 16-bit number, low byte first.
 class Int16Field {
  public:
+  /// On a form, which must have room for "-32768".
+  static constexpr int width = 6;
+
   Int16Field& operator=(int value) {
     if (value < smallestInt16 || value > largestInt16) {
       throw FatalError{Error::Overflow};

@@ -21,8 +21,11 @@ int reach(int count) {
 
 }  // namespace
 
-int askWholeNumber(Console& console, std::string_view prompt) {
-  return roundToWhole(askNumber(console, prompt, fitsInt16));
+int askWholeNumber(Console& console, Position at) {
+  FormEntry entry{console, at, Int16Field::width};
+  const int number = roundToWhole(entry.askNumber(fitsInt16));
+  entry.settle(std::to_string(number));
+  return number;
 }
 
 bool isWithinReach(float number, int count) {

@@ -12,8 +12,8 @@
 
 namespace suite {
 
-/// A number for an `Int16Field`, rounded.
-int askWholeNumber(Console& console, std::string_view prompt = {});
+/// A number for the `Int16Field` that a form has at `at`, rounded.
+int askWholeNumber(Console& console, Position at);
 
 /// Whether `number` may be taken for a record of a file that holds `count`, or for an end of a
 /// range. It may lie beyond the count, but not so far that a list would never end.

@@ -3,10 +3,12 @@
 namespace suite {
 
 void retypeNumber(Console& console, Position at, Int16Field& field) {
-  const float answer = askNumber(console.at(at), {}, fitsInt16);
+  FormEntry entry{console, at, Int16Field::width};
+  const float answer = entry.askNumber(fitsInt16);
   if (answer != 0) {
     field = roundToWhole(answer);
   }
+  entry.settle(answer != 0 ? std::to_string(field) : "");
 }
 
 void retypeLink(Console& console, Position at, ParentLink& link) {

@@ -13,16 +13,18 @@ namespace suite {
 template <int Width>
 void retype(Console& console, Position at, FixedText<Width>& field,
             EntryKind kind = EntryKind::Text) {
-  const std::string answer = askText(console.at(at), {}, kind);
+  FormEntry entry{console, at, Width};
+  const std::string answer = entry.askText(kind);
   if (!answer.empty()) {
     field = answer;
   }
+  entry.settle(answer);
 }
 
 /// Shows `label` and the value on `row`, and retypes the value where it stands.
 template <int Width>
 void showAndRetype(Console& console, int row, std::string_view label, FixedText<Width>& field,
-                   EntryKind kind = EntryKind::Text) {
+                   EntryKind kind) {
   console.at({row, 1}).line(label, field);
   retype(console, {row, static_cast<int>(label.size()) + 1}, field, kind);
 }

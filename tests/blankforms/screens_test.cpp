@@ -70,6 +70,11 @@ TEST_F(BlankFormsScreens, TheAddressIsSavedBeforeItsQuestion) {
   EXPECT_EQ(files.read("address"), saved);
 }
 
+TEST_F(BlankFormsScreens, BlanksEmptyALineAndEnterKeepsIt) {
+  type("a\nAnn\nFarm\nDover\nKent\nCT1\nn\n \n\n   \n\n \n");
+  EXPECT_EQ(files.read("address"), blanks(25) + pad("Farm", 50) + pad("Kent", 50));
+}
+
 TEST_F(BlankFormsScreens, OnlyTheExactLowerCaseLetterChooses) {
   const std::pair<std::string, std::string> cases[] = {
       {"E\n", "Name: "},

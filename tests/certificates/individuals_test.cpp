@@ -21,7 +21,7 @@ TEST_F(CertificatesIndividuals, EntryOverwritesPositionsInTurnUntilNInEitherCase
   EXPECT_EQ(colourAt({10, 2}), colour::lightGreen);
   EXPECT_EQ(colourAt({10, 76}), colour::blackOnWhite);
   EXPECT_EQ(colourAt({12, 1}), colour::lightGrey);
-  type("yes\nMo\n\n\n\n");
+  type("Y\nMo\n\n\n\n");
   EXPECT_EQ(files.read("rex"),
             pad("Rex, the", 30) + pad("R1", 30) + pad("Mo", 60) + name(3) + reg(3));
   type("N\n");
@@ -33,6 +33,30 @@ TEST_F(CertificatesIndividuals, EntryOverwritesPositionsInTurnUntilNInEitherCase
                                 {15, 1, "Entering complete.  Press Enter to return to OPTIONS"}}));
   type("\n");
   EXPECT_TRUE(isAtOptions());
+}
+
+TEST_F(CertificatesIndividuals, OnlyYGoesOnToAPositionThatHoldsSomething) {
+  const std::pair<std::string, bool> secondPositions[] = {{pad("Rex", 60), true},
+                                                          {nuls(30) + reg(2), true},
+                                                          {blanks(60), false},
+                                                          {nuls(60), false},
+                                                          {"", false}};
+  for (const auto& [second, isFilled] : secondPositions) {
+    files.write("VYK.nam", pad("rex", 30));
+    files.write("rex", positions(1) + second);
+    start(zbl::program());
+    type("p\n1\ni\nPip" + enters(4));
+    const std::string asked = screen();
+    if (isFilled) {
+      type(enters(5) + "no\nyes, do\nyes please\n");
+      EXPECT_EQ(screen(), asked);
+      EXPECT_EQ(cursor(), (Position{12, 35}));
+      type("y");
+    }
+    type("\n");
+    EXPECT_EQ(cursor(), (Position{10, 13}));
+    EXPECT_EQ(files.read("rex"), pad("Pip", 60) + second);
+  }
 }
 
 TEST_F(CertificatesIndividuals, EntryEndsAfterPosition31WhateverTheAnswer) {

@@ -65,7 +65,7 @@ TEST_F(CertificatesNames, AdditionalStoresTheNotesBeforeTheTelephone) {
        "too long");
   EXPECT_EQ(screen(), screenOf({{1, 27, "ENTERING NAMES and ADDRESSES"},
                                 {3, 1, "Record No.        2"},
-                                {5, 1, "Last name         Smith,"},
+                                {5, 1, "Last name         Smith"},
                                 {7, 1, "First name(s)     Ann"},
                                 {9, 1, "Address           1 High St"},
                                 {11, 1, "Address           Lee"},

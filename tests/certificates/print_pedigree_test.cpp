@@ -139,6 +139,12 @@ TEST_F(CertificatesPrinting, BlankLinesKeepTheirCommasAndWhatIsMissingPrintsAsBl
   EXPECT_EQ(page[19], blanks(83 + 30));
 }
 
+TEST_F(CertificatesPrinting, BlanksEmptyTheLinesThatTheLastOwnerLeft) {
+  open(1);
+  type("p\np\nAsh\n1\n2\n3\n4\n5\nn\np\n Birch \n\na,b\nab\n \n   \n \n");
+  EXPECT_EQ(files.read("tit.nam").substr(180), pad("Birch", 30) + pad("1", 30) + pad("ab", 120));
+}
+
 TEST_F(CertificatesPrinting, TheOwnerIsSavedBeforeItsQuestionAndNAsksFromTheTop) {
   const std::string before = files.read("tit.nam");
   open(1);

@@ -93,7 +93,7 @@ TEST_F(MatingRecords, ModifyTypesOverEachFieldOfARecordThatExists) {
                       {5, 1, "Select record to be modified 2"},
                       {8, 1, "Sire       Max                   Sires's ID   S3"},
                       {9, 1, "Dam        Daisy                 Dam's ID     D4"},
-                      {10, 1, "Born       3/4/21                Number       3.5"},
+                      {10, 1, "Born       3/4/21                Number       4"},
                       {11, 1, "Litter"},
                       {12, 1, youngRow(7, "a M", "b N", "c O")},
                       {13, 1, youngRow(7, "d P", "e Q", "f R")},

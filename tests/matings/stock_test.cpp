@@ -105,7 +105,7 @@ TEST_F(Stock, ModifyTypesOverEachFieldOfARecordThatExists) {
                 {9, 1, "ID - short name     C9        Clyde"},
                 {11, 1, "Sex   Neuter     Born  5/6/21        Died  7/8/25"},
                 {13, 1, columns({{1, "ID - sire  S3    Max"}, {42, "ID - dam  D4    Daisy"}})},
-                {15, 1, "Individual's Rec No.  -1    Sire's Rec No.  -1    Dam's Rec No.  12.5"},
+                {15, 1, "Individual's Rec No.  -1    Sire's Rec No.  -1    Dam's Rec No.  12"},
                 {17, 1, "Notes"},
                 {19, 1, "a, b" + longNotes.substr(4, 76)},
                 {20, 1, longNotes.substr(80)},

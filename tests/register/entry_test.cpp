@@ -76,9 +76,9 @@ TEST_F(RegisterEntry, CheckRecordChangesOnlyARecordThatExists) {
                 {5, 1, "No. of records  2" + blanks(26) + "Press Enter if entry is correct"},
                 {8, 1, "No. of individual to be checked 2"},
                 {11, 17, "Individual              Registration - Breed No. - Etc"},
-                {13, 8, repeated("N", 32) + " KC 9"},
+                {13, 8, repeated("N", 30) + "   KC 9"},
                 {15, 1, "Title  Ch                     Sex   Female             Born  1/2/20"},
-                {17, 1, "Individual's No.  07          Sire's No. 1             Dam's No. 2.5"},
+                {17, 1, "Individual's No.  77          Sire's No. 1             Dam's No. 2"},
                 {21, 1, "Check another individual (Y or N)"}}));
   type("y0\n");
   EXPECT_EQ(barHeading(), "OPTIONS");

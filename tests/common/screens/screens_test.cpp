@@ -50,6 +50,50 @@ TEST_F(ScreenKit, AnEntryBoxTakesItsWidthInPlainCharactersAndNeedsASecondEnter) 
   EXPECT_EQ(row(4), "Redo from start");
   type("dropped\n");
   EXPECT_EQ(field.view(), "a,c ");
+  EXPECT_EQ(screen(), screenOf({{3, 10, "a,c"}}));
+}
+
+TEST_F(ScreenKit, ARetypedFieldShowsOnlyWhatWasTakenAndTheOldLettersBehindIt) {
+  const struct {
+    std::string keys, stored, shown;
+  } cases[] = {
+      {"Max", "Max   ", "Maxter"},
+      {"Max  ", "Max   ", "Max  r"},
+      {"  Max", "Max   ", "Max  r"},
+      {"Maximilian", "Maximi", "Maximi"},
+      {repeated("x", 255), "xxxxxx", "xxxxxx"},
+      {"Maximilian" + esc + "Bo", "Bo    ", "Bo    "},
+      {"A, B\nAB", "AB    ", "AB  er"},
+      {"Max\b\b\b", "Buster", "Buster"},
+      {"  ", "Buster", "Buster"},
+  };
+  for (const auto& [keys, stored, shown] : cases) {
+    FixedText<6> field{"Buster"};
+    startSteps([&](Console& console) {
+      console.at({23, 1}).line("[", field, "] Sex");
+      console.line("Born");
+      retype(console, {23, 2}, field);
+    });
+    type(keys + "\n");
+    EXPECT_EQ(field.view(), stored) << keys;
+    EXPECT_EQ(screen(), screenOf({{23, 1, "[" + shown + "] Sex"}, {24, 1, "Born"}})) << keys;
+    EXPECT_EQ(cursor(), (Position{24, 1})) << keys;
+  }
+}
+
+TEST_F(ScreenKit, ARetypedNumberIsShownAsItWasTaken) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"7", "723"}, {"0", "123"}, {"7.5", "8"}, {"1e3", "1000"}, {"1234567890\n9", "9"}};
+  for (const auto& [keys, shown] : cases) {
+    Int16Field field;
+    field = 123;
+    startSteps([&](Console& console) {
+      console.line(field, Column{9}, "Dam");
+      retypeNumber(console, {1, 2}, field);
+    });
+    type(keys + "\n");
+    EXPECT_EQ(screen(), columns({{2, shown}, {9, "Dam"}})) << keys;
+  }
 }
 
 TEST_F(ScreenKit, BackspaceCrossesTheRowBoundaryOfALongBox) {
