@@ -3,6 +3,24 @@
 #include <algorithm>
 
 namespace suite {
+namespace {
+
+constexpr auto sameButForCase = [](char one, char other) { return toLower(one) == toLower(other); };
+
+/// Whether the first and the last letter of `part` stand in `text` at the right distance. Searches
+/// scan whole files, and this rules out most records with no branch, many places at a time.
+bool holdsEndsOf(std::string_view text, std::string_view part) {
+  const std::size_t distance = part.size() - 1;
+  char found = 0;
+  for (std::size_t last = distance; last < text.size(); ++last) {
+    const bool starts = sameButForCase(text[last - distance], part.front());
+    const bool ends = sameButForCase(text[last], part.back());
+    found |= starts & ends;
+  }
+  return found != 0;
+}
+
+}  // namespace
 
 std::string toLower(std::string_view text) {
   std::string lower{text};
@@ -23,23 +41,14 @@ std::string fitted(std::string_view text, int width) {
 }
 
 bool equalIgnoringCase(std::string_view text, std::string_view other) {
-  return std::ranges::equal(
-      text, other, [](char one, char another) { return toLower(one) == toLower(another); });
+  return std::ranges::equal(text, other, sameButForCase);
 }
 
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
   if (part.empty()) {
     return true;
   }
-  // Leaping to the first letter is faster than comparing at every place, and searches scan files.
-  for (const char first : {toLower(part[0]), toUpper(part[0])}) {
-    for (auto start = text.find(first); start != text.npos; start = text.find(first, start + 1)) {
-      if (equalIgnoringCase(text.substr(start, part.size()), part)) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return holdsEndsOf(text, part) && !std::ranges::search(text, part, sameButForCase).empty();
 }
 
 bool isNameOrItsStart(std::string_view key, std::string_view storedName) {
