@@ -2,6 +2,7 @@
 
 #include "common/console/typed_entry.h"
 #include "common/screens/answers.h"
+#include "common/screens/retyping.h"
 #include "shows/screens.h"
 
 namespace suite::plq {
@@ -45,15 +46,10 @@ void showHalf(Console& console, const ShowRecord& page, const Half& half) {
 bool retypeHalf(Console& console, ShowRecord& page, const Half& half) {
   showHalf(console, page, half);
   for (int line = half.firstLine; line <= half.lastLine(); ++line) {
-    FormEntry entry{console, {half.rowOf(line), labelWidth + 1}, ResultLine::width};
-    const std::string answer = entry.askText(EntryKind::WholeLine);
-    if (answer == leaveUnsaved) {
+    const Position at{half.rowOf(line), labelWidth + 1};
+    if (retype(console, at, page.resultLines[line - 1], EntryKind::WholeLine) == leaveUnsaved) {
       return false;
     }
-    if (!answer.empty()) {
-      page.resultLines[line - 1] = answer;
-    }
-    entry.settle(answer);
   }
   return true;
 }

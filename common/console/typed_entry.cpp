@@ -30,27 +30,22 @@ std::string readLine(Console& console, std::size_t& reach) {
 
 enum class CursorUse { Shown, AsItIs };
 
-struct Typed {
-  std::string answer;
-  std::size_t reach = 0;
-};
-
 /// Asks until `accepts`, which may tidy the answer, agrees to it.
-Typed askUntil(Console& console, std::string_view prompt, CursorUse cursor,
-               const std::function<bool(std::string&)>& accepts) {
+std::string askUntil(Console& console, std::string_view prompt, CursorUse cursor,
+                     std::size_t& reach, const std::function<bool(std::string&)>& accepts) {
   const bool revealsCursor = cursor == CursorUse::Shown && !console.isCursorVisible();
-  for (Typed typed;;) {
+  for (;;) {
     console.print(prompt);
     if (revealsCursor) {
       console.showCursor();
     }
-    typed.answer = readLine(console, typed.reach);
+    std::string answer = readLine(console, reach);
     if (revealsCursor) {
       console.hideCursor();
     }
     console.escTrap().check();
-    if (accepts(typed.answer)) {
-      return typed;
+    if (accepts(answer)) {
+      return answer;
     }
     console.line("Redo from start");
   }
@@ -66,22 +61,32 @@ bool takeAs(EntryKind kind, std::string& answer) {
   return answer.find(',') == answer.npos;
 }
 
-bool takeAsNumber(const std::function<bool(float)>& accepts, std::string& answer) {
-  const auto number = takeAs(EntryKind::Text, answer) ? parseNumber(answer) : std::nullopt;
-  return number && (!accepts || accepts(*number));
+std::string readText(Console& console, std::string_view prompt, EntryKind kind,
+                     std::size_t& reach) {
+  return askUntil(console, prompt, CursorUse::Shown, reach, std::bind_front(takeAs, kind));
+}
+
+float readNumber(Console& console, std::string_view prompt,
+                 const std::function<bool(float)>& accepts, std::size_t& reach) {
+  std::optional<float> number;
+  askUntil(console, prompt, CursorUse::Shown, reach, [&](std::string& answer) {
+    number = takeAs(EntryKind::Text, answer) ? parseNumber(answer) : std::nullopt;
+    return number && (!accepts || accepts(*number));
+  });
+  return *number;
 }
 
 }  // namespace
 
 std::string askText(Console& console, std::string_view prompt, EntryKind kind) {
-  return askUntil(console, prompt, CursorUse::Shown, std::bind_front(takeAs, kind)).answer;
+  std::size_t reach = 0;
+  return readText(console, prompt, kind, reach);
 }
 
 float askNumber(Console& console, std::string_view prompt,
                 const std::function<bool(float)>& accepts) {
-  const Typed typed =
-      askUntil(console, prompt, CursorUse::Shown, std::bind_front(takeAsNumber, accepts));
-  return *parseNumber(typed.answer);
+  std::size_t reach = 0;
+  return readNumber(console, prompt, accepts, reach);
 }
 
 void waitForEnter(Console& console, std::string_view prompt) {
@@ -90,21 +95,17 @@ void waitForEnter(Console& console, std::string_view prompt) {
 
 void waitForSecondEnter(Console& console, EntryKind kind) {
   const Frame before = console.frame();
-  askUntil(console, {}, CursorUse::AsItIs, std::bind_front(takeAs, kind));
+  std::size_t reach = 0;
+  askUntil(console, {}, CursorUse::AsItIs, reach, std::bind_front(takeAs, kind));
   console.rewriteLine(before);
 }
 
 std::string FormEntry::askText(EntryKind kind) {
-  const Typed typed = askUntil(console_, {}, CursorUse::Shown, std::bind_front(takeAs, kind));
-  reach_ = typed.reach;
-  return typed.answer;
+  return readText(console_, {}, kind, reach_);
 }
 
 float FormEntry::askNumber(const std::function<bool(float)>& accepts) {
-  const Typed typed =
-      askUntil(console_, {}, CursorUse::Shown, std::bind_front(takeAsNumber, accepts));
-  reach_ = typed.reach;
-  return *parseNumber(typed.answer);
+  return readNumber(console_, {}, accepts, reach_);
 }
 
 void FormEntry::settle(std::string_view taken) {

@@ -10,15 +10,17 @@
 
 namespace suite {
 
+/// Gives the answer as it was typed, before it was fitted to the field.
 template <int Width>
-void retype(Console& console, Position at, FixedText<Width>& field,
-            EntryKind kind = EntryKind::Text) {
+std::string retype(Console& console, Position at, FixedText<Width>& field,
+                   EntryKind kind = EntryKind::Text) {
   FormEntry entry{console, at, Width};
-  const std::string answer = entry.askText(kind);
+  std::string answer = entry.askText(kind);
   if (!answer.empty()) {
     field = answer;
   }
   entry.settle(answer);
+  return answer;
 }
 
 /// Shows `label` and the value on `row`, and retypes the value where it stands.
